@@ -1,0 +1,50 @@
+// Writing numbers as texts: the exact shape of every number the user sees or copies.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "extended_real.h"
+
+namespace rumbalis {
+
+inline constexpr int kMaxTextWidth = 255;  // a larger width counts as 255
+inline constexpr int kMaxDecimals = 216;   // more decimals count as 216
+// The longest text either formatter makes: a sign, 37 digits, the point and 216 decimals.
+inline constexpr std::size_t kMaxNumberTextLength = 255;
+
+using NumberTextBuffer = std::array<char, kMaxNumberTextLength>;
+
+// value with `decimals` digits after the point, blanks in front up to `width`. A magnitude of
+// 2^120 or more, or a negative `decimals`, gives the exponent form (" 1.3E+0036"). Digits are
+// rounded twice: to a multiple of 10^-17 of the leading digits, then half away from zero at the
+// last digit shown, and at most 19 significant digits appear. NaN gives "Nan", infinities
+// "+Inf" and "-Inf". Never raises.
+std::string FormatFixedText(Extended value, int width, int decimals);
+// The same into a buffer; returns the length written.
+std::size_t WriteFixedText(NumberTextBuffer& out, Extended value, int width, int decimals);
+
+// The decimal digits of value, "-" in front when negative, blanks in front up to `width`.
+std::string FormatIntegerText(std::int64_t value, int width);
+std::size_t WriteIntegerText(NumberTextBuffer& out, std::int64_t value, int width);
+
+// The internal steps of FormatFixedText, exposed for testing.
+
+// x about scaled * 10^exponent, with scaled in [1, 16) for a nonzero non-negative finite x.
+struct DecimalScale {
+  std::int32_t exponent;
+  Extended scaled;
+};
+DecimalScale NormalizeDecimal(Extended x);
+
+// The digit row c[0..n] of s (0 <= s < 16): c[0] the tens digit, c[1] the units digit, then the
+// fraction digits. s is first rounded to a whole multiple of 10^-17; when n < 18 the row is then
+// rounded half up at c[n]; from c[19] on every digit is "0". Fills c[0..n], at least c[0..18]
+// when n >= 18.
+inline constexpr int kMaxDigitIndex = 36 + kMaxDecimals;  // the largest n FormatFixedText asks
+using DigitRow = std::array<char, kMaxDigitIndex + 1>;
+void MakeDigits(Extended s, int n, DigitRow& c);
+
+}  // namespace rumbalis

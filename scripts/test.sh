@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds both presets (release, and debug with AddressSanitizer and UndefinedBehaviorSanitizer)
+# and runs every test in each. Installs the Debian packages it needs first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+for preset in release debug; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done
