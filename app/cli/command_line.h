@@ -1,0 +1,35 @@
+// What rumbalis-cli was asked to do. Only the documented options are options; every other
+// argument, including one that starts with "-" (a west longitude, say), is a text for a field.
+#pragma once
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace rumbalis::cli {
+
+enum class OutputFormat { kLines, kJson };
+
+struct CommandLine {
+  bool help = false;
+  bool summary = false;
+  bool crlf = false;
+  OutputFormat format = OutputFormat::kLines;
+  // START_LON START_LAT ARRIVAL_LON ARRIVAL_LAT [NAME], exactly as given.
+  std::vector<std::string> fields;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program name. Raises UsageError for a wrong combination or
+// number of arguments.
+CommandLine ParseCommandLine(std::span<const char* const> arguments);
+
+extern const char kUsage[];  // the short usage lines
+extern const char kHelp[];   // the whole --help text
+
+}  // namespace rumbalis::cli

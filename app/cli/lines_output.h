@@ -1,0 +1,34 @@
+// The marker lines as plain text, one per line; with the summary, the three results first,
+// each after the caption the window shows beside it.
+#pragma once
+
+#include <string_view>
+
+#include "core/segment_output.h"
+#include "output_buffer.h"
+
+namespace rumbalis::cli {
+
+class LinesOutput : public SegmentOutput {
+ public:
+  LinesOutput(OutputBuffer& out, bool summary, bool crlf)
+      : out_(out), summary_(summary), line_end_(crlf ? "\r\n" : "\n") {}
+
+  void ClearCodeList() override {}
+  void ShowDistance(std::string_view text) override;
+  void ShowMarkerCount(std::string_view text) override;
+  void ShowDirection(std::string_view text) override;
+  void AddCodeLine(std::string_view line) override {
+    out_.Append(line);
+    out_.Append(line_end_);
+  }
+
+ private:
+  void SummaryLine(std::string_view caption, std::string_view text, std::string_view unit = {});
+
+  OutputBuffer& out_;
+  bool summary_;
+  std::string_view line_end_;
+};
+
+}  // namespace rumbalis::cli
