@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "digit_rounding.h"
 #include "format_text.h"
 #include "padded_text.h"
 
@@ -10,16 +11,24 @@ namespace {
 
 constexpr std::int32_t kLargestFixedExponent = 35;  // 2^120 and above take the exponent form
 
-std::size_t WriteExponentForm(NumberTextBuffer& out, bool negative, DecimalScale scale,
-                              int width) {
+// Moves the body written at out[0] right to reach `width`, blanks in front.
+std::size_t PadInPlace(char* out, std::size_t length, int width) {
+  const auto target = static_cast<std::size_t>(std::clamp(width, 0, kMaxTextWidth));
+  if (target <= length) return length;
+  const std::size_t blanks = target - length;
+  std::memmove(out + blanks, out, length);
+  std::memset(out, ' ', blanks);
+  return target;
+}
+
+std::size_t WriteExponentForm(char* out, bool negative, DecimalScale scale, int width) {
   const int n = std::clamp(std::min(width, kMaxTextWidth) - 8, 2, 18);
   DigitRow c;
   MakeDigits(scale.scaled, n, c);
   const int first = c[0] != '0' ? 0 : 1;
   const std::int32_t exponent = scale.exponent + (first == 0 ? 1 : 0);
 
-  char body[32];
-  char* p = body;
+  char* p = out;
   *p++ = negative ? '-' : ' ';
   *p++ = c[first];
   *p++ = '.';
@@ -27,18 +36,45 @@ std::size_t WriteExponentForm(NumberTextBuffer& out, bool negative, DecimalScale
   p += n - 1;
   *p++ = 'E';
   *p++ = exponent < 0 ? '-' : '+';
-  std::int32_t magnitude = exponent < 0 ? -exponent : exponent;
-  for (int place = 3; place >= 0; --place) {
-    p[place] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  }
+  WriteDigits(static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent), 4, p + 4);
   p += 4;
-  return EmitPadded(out, body, static_cast<std::size_t>(p - body), width);
+  return PadInPlace(out, static_cast<std::size_t>(p - out), width);
+}
+
+// The digits from c[first] on: integer_length digits, then the point and `decimals` digits.
+char* WriteFixedBody(char* p, const DigitRow& c, int first, std::size_t integer_length,
+                     int decimals) {
+  std::memcpy(p, c.data() + first, integer_length);
+  p += integer_length;
+  if (decimals > 0) {
+    *p++ = '.';
+    std::memcpy(p, c.data() + first + integer_length, static_cast<std::size_t>(decimals));
+    p += decimals;
+  }
+  return p;
+}
+
+// Fewer than 18 digits after c[0], the common case: the rounded digits fit one integer and
+// are written straight into place.
+char* WriteShortFixedBody(char* p, Extended s, int integer_digits, int decimals) {
+  const int n = integer_digits + decimals;
+  std::uint64_t digits = RoundedDigits(WholeUnits(s), n);
+  // A carry or a value of 10 or more puts a digit in c[0], in front of the integer part.
+  const int integer_length = integer_digits + (digits >= kPowersOfTenInteger[n] ? 1 : 0);
+  char* end = p + integer_length + (decimals > 0 ? decimals + 1 : 0);
+  char* q = end;
+  for (int k = 0; k < decimals; ++k) {
+    *--q = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  }
+  if (decimals > 0) *--q = '.';
+  WriteDigits(digits, integer_length, q);
+  return end;
 }
 
 }  // namespace
 
-std::size_t WriteFixedText(NumberTextBuffer& out, Extended value, int width, int decimals) {
+std::size_t WriteFixedText(char* out, Extended value, int width, int decimals) {
   if (std::isnan(value)) return EmitPadded(out, "Nan", 3, width);
   if (std::isinf(value)) return EmitPadded(out, value > 0 ? "+Inf" : "-Inf", 4, width);
 
@@ -55,26 +91,24 @@ std::size_t WriteFixedText(NumberTextBuffer& out, Extended value, int width, int
     }
   }
 
+  char* p = out;
+  if (negative) *p++ = '-';
   const int integer_digits = scale.exponent + 1;
   const int n = integer_digits + decimals;
-  DigitRow c;
-  MakeDigits(scale.scaled, n, c);
-  // A carry or a value of 10 or more puts a digit in c[0]; the fraction starts at c[i + 1]
-  // either way.
-  const int first = c[0] != '0' ? 0 : 1;
-
-  char body[kMaxNumberTextLength];
-  char* p = body;
-  if (negative) *p++ = '-';
-  const auto integer_length = static_cast<std::size_t>(integer_digits + 1 - first);
-  std::memcpy(p, c.data() + first, integer_length);
-  p += integer_length;
-  if (decimals > 0) {
-    *p++ = '.';
-    std::memcpy(p, c.data() + integer_digits + 1, static_cast<std::size_t>(decimals));
-    p += decimals;
+  if (n < 18) {
+    p = WriteShortFixedBody(p, scale.scaled, integer_digits, decimals);
+  } else {
+    DigitRow c;
+    MakeDigits(scale.scaled, n, c);
+    const int first = c[0] != '0' ? 0 : 1;
+    p = WriteFixedBody(p, c, first, static_cast<std::size_t>(integer_digits + 1 - first),
+                       decimals);
   }
-  return EmitPadded(out, body, static_cast<std::size_t>(p - body), width);
+  return PadInPlace(out, static_cast<std::size_t>(p - out), width);
+}
+
+std::size_t WriteFixedText(NumberTextBuffer& out, Extended value, int width, int decimals) {
+  return WriteFixedText(out.data(), value, width, decimals);
 }
 
 std::string FormatFixedText(Extended value, int width, int decimals) {

@@ -5,10 +5,14 @@
 
 namespace rumbalis {
 
-std::size_t WriteIntegerText(NumberTextBuffer& out, std::int64_t value, int width) {
+std::size_t WriteIntegerText(char* out, std::int64_t value, int width) {
   char digits[24];
   const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   return EmitPadded(out, digits, static_cast<std::size_t>(end - digits), width);
+}
+
+std::size_t WriteIntegerText(NumberTextBuffer& out, std::int64_t value, int width) {
+  return WriteIntegerText(out.data(), value, width);
 }
 
 std::string FormatIntegerText(std::int64_t value, int width) {

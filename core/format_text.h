@@ -23,12 +23,14 @@ using NumberTextBuffer = std::array<char, kMaxNumberTextLength>;
 // last digit shown, and at most 19 significant digits appear. NaN gives "Nan", infinities
 // "+Inf" and "-Inf". Never raises.
 std::string FormatFixedText(Extended value, int width, int decimals);
-// The same into a buffer; returns the length written.
+// The same into a buffer; returns the length written. `out` has room for 255 characters.
 std::size_t WriteFixedText(NumberTextBuffer& out, Extended value, int width, int decimals);
+std::size_t WriteFixedText(char* out, Extended value, int width, int decimals);
 
 // The decimal digits of value, "-" in front when negative, blanks in front up to `width`.
 std::string FormatIntegerText(std::int64_t value, int width);
 std::size_t WriteIntegerText(NumberTextBuffer& out, std::int64_t value, int width);
+std::size_t WriteIntegerText(char* out, std::int64_t value, int width);
 
 // The internal steps of FormatFixedText, exposed for testing.
 

@@ -1,0 +1,65 @@
+// Speed of the number conversions and of the marker list:
+//   build/release/bench/core_benchmark
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "core/calculate_segment.h"
+#include "core/float_environment.h"
+#include "core/format_text.h"
+#include "core/parse_text.h"
+
+namespace {
+
+using rumbalis::Extended;
+
+void BM_ParseRealText(benchmark::State& state) {
+  const std::string_view texts[] = {"-58.38125", "-34.6", "  12.5", "1.5E-2", "-58,38", ""};
+  for (auto _ : state) {
+    for (std::string_view text : texts) benchmark::DoNotOptimize(rumbalis::ParseRealText(text));
+  }
+  state.SetItemsProcessed(state.iterations() * std::size(texts));
+}
+BENCHMARK(BM_ParseRealText);
+
+// The shapes the program uses: marker coordinates (3, 5), distance (6, 1), direction (3, 1).
+void BM_FormatFixedText(benchmark::State& state) {
+  const Extended values[] = {-58.4975, -34.59875, 0.00203, 359.99775, 123.9, 63.4};
+  const int width = static_cast<int>(state.range(0));
+  const int decimals = static_cast<int>(state.range(1));
+  rumbalis::NumberTextBuffer buffer;
+  for (auto _ : state) {
+    for (Extended value : values) {
+      benchmark::DoNotOptimize(rumbalis::WriteFixedText(buffer, value, width, decimals));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * std::size(values));
+}
+BENCHMARK(BM_FormatFixedText)->Args({3, 5})->Args({6, 1})->Args({3, 1});
+
+class DiscardingOutput : public rumbalis::SegmentOutput {
+ public:
+  void ClearCodeList() override {}
+  void ShowDistance(std::string_view) override {}
+  void ShowMarkerCount(std::string_view) override {}
+  void ShowDirection(std::string_view) override {}
+  void AddCodeLine(std::string_view line) override { benchmark::DoNotOptimize(line.data()); }
+};
+
+// A segment of 40000 km, start 0 0 and arrival 0 360: 159,999 marker lines.
+void BM_MarkerLines(benchmark::State& state) {
+  DiscardingOutput output;
+  for (auto _ : state) rumbalis::CalculateSegment({"0", "0", "0", "360", "Hito"}, output);
+  state.SetItemsProcessed(state.iterations() * 159999);
+}
+BENCHMARK(BM_MarkerLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  rumbalis::PutFloatingPointEnvironmentInForce();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

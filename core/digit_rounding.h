@@ -1,0 +1,48 @@
+// The integer core of the formatter: s rounded to whole 10^-17 units, then half up to the n+1
+// leading digits c[0..n], as one whole number; and writing decimal digits.
+#pragma once
+
+#include <cstdint>
+
+#include "extended_real.h"
+
+namespace rumbalis {
+
+inline constexpr std::uint64_t kPowersOfTenInteger[20] = {1ull,
+                                                           10ull,
+                                                           100ull,
+                                                           1000ull,
+                                                           10000ull,
+                                                           100000ull,
+                                                           1000000ull,
+                                                           10000000ull,
+                                                           100000000ull,
+                                                           1000000000ull,
+                                                           10000000000ull,
+                                                           100000000000ull,
+                                                           1000000000000ull,
+                                                           10000000000000ull,
+                                                           100000000000000ull,
+                                                           1000000000000000ull,
+                                                           10000000000000000ull,
+                                                           100000000000000000ull,
+                                                           1000000000000000000ull,
+                                                           10000000000000000000ull};
+
+// s * 10^17 (0 <= s < 16) rounded to an integer, to nearest with ties to even: the digits
+// c[0..18] as one number below 1.6 * 10^18.
+inline std::uint64_t WholeUnits(Extended s) {
+  const Extended scaled = s * 1e17L;  // 10^17 is exact in the extended format
+  std::int64_t units;
+  asm("fistpll %0" : "=m"(units) : "t"(scaled) : "st");  // rounds by the mode in force
+  return static_cast<std::uint64_t>(units);
+}
+
+// c[0..n] for n < 18 as one number: the units rounded half up at digit n, which looks only at
+// digit n + 1 (a remainder of half a step or more rounds up).
+std::uint64_t RoundedDigits(std::uint64_t units, int n);
+
+// Writes the `count` low decimal digits of value, leading zeros included, ending before `end`.
+void WriteDigits(std::uint64_t value, int count, char* end);
+
+}  // namespace rumbalis
