@@ -46,14 +46,17 @@ std::uint64_t RoundedDigits(std::uint64_t units, int n) {
   return units;  // n >= 18: nothing is rounded
 }
 
-void WriteDigits(std::uint64_t value, int count, char* end) {
-  while (count >= 2) {
+std::uint64_t WriteLowDigits(std::uint64_t value, int count, char* end) {
+  for (; count >= 2; count -= 2) {
     end -= 2;
     std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);
     value /= 100;
-    count -= 2;
   }
-  if (count == 1) *--end = static_cast<char>('0' + value % 10);
+  if (count == 1) {
+    *--end = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return value;
 }
 
 }  // namespace rumbalis

@@ -42,7 +42,8 @@ inline std::uint64_t WholeUnits(Extended s) {
 // digit n + 1 (a remainder of half a step or more rounds up).
 std::uint64_t RoundedDigits(std::uint64_t units, int n);
 
-// Writes the `count` low decimal digits of value, leading zeros included, ending before `end`.
-void WriteDigits(std::uint64_t value, int count, char* end);
+// Writes the `count` low decimal digits of value, leading zeros included, ending before `end`,
+// and returns what is left of value above them.
+std::uint64_t WriteLowDigits(std::uint64_t value, int count, char* end);
 
 }  // namespace rumbalis

@@ -36,7 +36,7 @@ std::size_t WriteExponentForm(char* out, bool negative, DecimalScale scale, int 
   p += n - 1;
   *p++ = 'E';
   *p++ = exponent < 0 ? '-' : '+';
-  WriteDigits(static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent), 4, p + 4);
+  WriteLowDigits(static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent), 4, p + 4);
   p += 4;
   return PadInPlace(out, static_cast<std::size_t>(p - out), width);
 }
@@ -58,17 +58,13 @@ char* WriteFixedBody(char* p, const DigitRow& c, int first, std::size_t integer_
 // are written straight into place.
 char* WriteShortFixedBody(char* p, Extended s, int integer_digits, int decimals) {
   const int n = integer_digits + decimals;
-  std::uint64_t digits = RoundedDigits(WholeUnits(s), n);
+  const std::uint64_t digits = RoundedDigits(WholeUnits(s), n);
   // A carry or a value of 10 or more puts a digit in c[0], in front of the integer part.
   const int integer_length = integer_digits + (digits >= kPowersOfTenInteger[n] ? 1 : 0);
-  char* end = p + integer_length + (decimals > 0 ? decimals + 1 : 0);
-  char* q = end;
-  for (int k = 0; k < decimals; ++k) {
-    *--q = static_cast<char>('0' + digits % 10);
-    digits /= 10;
-  }
-  if (decimals > 0) *--q = '.';
-  WriteDigits(digits, integer_length, q);
+  char* const end = p + integer_length + (decimals > 0 ? decimals + 1 : 0);
+  const std::uint64_t integer_part = WriteLowDigits(digits, decimals, end);
+  if (decimals > 0) end[-decimals - 1] = '.';
+  WriteLowDigits(integer_part, integer_length, p + integer_length);
   return end;
 }
 

@@ -10,10 +10,10 @@ void MakeDigits(Extended s, int n, DigitRow& c) {
   assert(s >= 0 && s < 16 && n >= 1 && n <= kMaxDigitIndex);
   const std::uint64_t units = WholeUnits(s);
   if (n < 18) {
-    WriteDigits(RoundedDigits(units, n), n + 1, c.data() + n + 1);
+    WriteLowDigits(RoundedDigits(units, n), n + 1, c.data() + n + 1);
     return;
   }
-  WriteDigits(units, 19, c.data() + 19);
+  WriteLowDigits(units, 19, c.data() + 19);
   std::memset(c.data() + 19, '0', static_cast<std::size_t>(n - 18));
 }
 
