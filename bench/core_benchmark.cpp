@@ -37,22 +37,37 @@ void BM_FormatFixedText(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatFixedText)->Args({3, 5})->Args({6, 1})->Args({3, 1});
 
-class DiscardingOutput : public rumbalis::SegmentOutput {
+class CountingOutput : public rumbalis::SegmentOutput {
  public:
   void ClearCodeList() override {}
   void ShowDistance(std::string_view) override {}
   void ShowMarkerCount(std::string_view) override {}
   void ShowDirection(std::string_view) override {}
-  void AddCodeLine(std::string_view line) override { benchmark::DoNotOptimize(line.data()); }
+  void AddCodeLine(std::string_view line) override {
+    benchmark::DoNotOptimize(line.data());
+    ++lines;
+  }
+  std::int64_t lines = 0;
 };
 
-// A segment of 40000 km, start 0 0 and arrival 0 360: 159,999 marker lines.
-void BM_MarkerLines(benchmark::State& state) {
-  DiscardingOutput output;
-  for (auto _ : state) rumbalis::CalculateSegment({"0", "0", "0", "360", "Hito"}, output);
-  state.SetItemsProcessed(state.iterations() * 159999);
+void MarkerLines(benchmark::State& state, const rumbalis::SegmentTexts& segment) {
+  CountingOutput output;
+  for (auto _ : state) rumbalis::CalculateSegment(segment, output);
+  state.SetItemsProcessed(output.lines);
 }
-BENCHMARK(BM_MarkerLines)->Unit(benchmark::kMillisecond);
+
+// Along a meridian, start 0 0 and arrival 0 360 (40000 km, 159,999 lines): every longitude
+// text is the same.
+void BM_MarkerLinesMeridian(benchmark::State& state) {
+  MarkerLines(state, {"0", "0", "0", "360", "Hito"});
+}
+BENCHMARK(BM_MarkerLinesMeridian)->Unit(benchmark::kMillisecond);
+
+// A diagonal, start 0 0 and arrival 254 254 (131,751 lines): both texts change on every line.
+void BM_MarkerLinesDiagonal(benchmark::State& state) {
+  MarkerLines(state, {"0", "0", "254", "254", "Hito"});
+}
+BENCHMARK(BM_MarkerLinesDiagonal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -74,7 +74,8 @@ std::size_t WriteFixedText(char* out, Extended value, int width, int decimals) {
   if (std::isnan(value)) return EmitPadded(out, "Nan", 3, width);
   if (std::isinf(value)) return EmitPadded(out, value > 0 ? "+Inf" : "-Inf", 4, width);
 
-  const bool negative = std::signbit(value);
+  // The sign bit, negative zero included; asking the x87 unit only for zeros keeps this cheap.
+  const bool negative = value < 0 || (value == 0 && std::signbit(value));
   const Extended magnitude = std::fabs(value);
   if (decimals < 0) return WriteExponentForm(out, negative, NormalizeDecimal(magnitude), width);
   decimals = std::min(decimals, kMaxDecimals);
