@@ -52,7 +52,9 @@ struct RaisingCase {
   std::string message;
 };
 
-void PrintTo(const RaisingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RaisingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RaisingOperation : public testing::TestWithParam<RaisingCase> {};
 
@@ -80,24 +82,25 @@ const std::string kOverflow = "Floating point overflow";
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RaisingOperation,
-    testing::Values(
-        RaisingCase{"InfMinusInf", [] { Sub(kInf, kInf); }, kInvalid},
-        RaisingCase{"InfPlusMinusInf", [] { Add(kInf, -kInf); }, kInvalid},
-        RaisingCase{"ZeroTimesInf", [] { Mul(0, kInf); }, kInvalid},
-        RaisingCase{"ZeroOverZero", [] { Div(0, 0); }, kInvalid},
-        RaisingCase{"InfOverInf", [] { Div(kInf, -kInf); }, kInvalid},
-        RaisingCase{"SqrtOfNegative", [] { Sqrt(-1e-30L); }, kInvalid},
-        RaisingCase{"CosOfInf", [] { Cos(kInf); }, kInvalid},
-        RaisingCase{"CosOfMinusInf", [] { Cos(-kInf); }, kInvalid},
-        RaisingCase{"OneOverZero", [] { Div(1, 0); }, kZeroDivide},
-        RaisingCase{"MinusOneOverMinusZero", [] { Div(-1, -0.0L); }, kZeroDivide},
-        RaisingCase{"ExtendedOverflow", [] { Mul(1e4000L, 1e4000L); }, kOverflow},
-        RaisingCase{"SumOverflow",
-                    [] { Add(std::numeric_limits<Extended>::max(),
-                             std::numeric_limits<Extended>::max()); },
-                    kOverflow},
-        RaisingCase{"QuotientOverflow", [] { Div(1e4000L, 1e-4000L); }, kOverflow},
-        RaisingCase{"StoreOverflow", [] { StoreDouble(1e309L); }, kOverflow}),
+    testing::Values(RaisingCase{"InfMinusInf", [] { Sub(kInf, kInf); }, kInvalid},
+                    RaisingCase{"InfPlusMinusInf", [] { Add(kInf, -kInf); }, kInvalid},
+                    RaisingCase{"ZeroTimesInf", [] { Mul(0, kInf); }, kInvalid},
+                    RaisingCase{"ZeroOverZero", [] { Div(0, 0); }, kInvalid},
+                    RaisingCase{"InfOverInf", [] { Div(kInf, -kInf); }, kInvalid},
+                    RaisingCase{"SqrtOfNegative", [] { Sqrt(-1e-30L); }, kInvalid},
+                    RaisingCase{"CosOfInf", [] { Cos(kInf); }, kInvalid},
+                    RaisingCase{"CosOfMinusInf", [] { Cos(-kInf); }, kInvalid},
+                    RaisingCase{"OneOverZero", [] { Div(1, 0); }, kZeroDivide},
+                    RaisingCase{"MinusOneOverMinusZero", [] { Div(-1, -0.0L); }, kZeroDivide},
+                    RaisingCase{"ExtendedOverflow", [] { Mul(1e4000L, 1e4000L); }, kOverflow},
+                    RaisingCase{"SumOverflow",
+                                [] {
+                                  Add(std::numeric_limits<Extended>::max(),
+                                      std::numeric_limits<Extended>::max());
+                                },
+                                kOverflow},
+                    RaisingCase{"QuotientOverflow", [] { Div(1e4000L, 1e-4000L); }, kOverflow},
+                    RaisingCase{"StoreOverflow", [] { StoreDouble(1e309L); }, kOverflow}),
     [](const testing::TestParamInfo<RaisingCase>& info) { return std::string(info.param.name); });
 
 TEST(Arithmetic, ErrorKindsAreMathErrors) {

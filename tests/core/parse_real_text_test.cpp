@@ -14,7 +14,9 @@ namespace rumbalis {
 namespace {
 
 // The extended real nearest to a decimal text (glibc's strtold rounds correctly).
-Extended Nearest(const char* text) { return std::strtold(text, nullptr); }
+Extended Nearest(const char* text) {
+  return std::strtold(text, nullptr);
+}
 
 struct RealCase {
   std::string text;
@@ -22,7 +24,9 @@ struct RealCase {
   TextPosition position;
 };
 
-void PrintTo(const RealCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const RealCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 class ParseRealTextTable : public testing::TestWithParam<RealCase> {};
 
@@ -38,46 +42,28 @@ constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     WellFormed, ParseRealTextTable,
-    testing::Values(RealCase{"-58.38125", -Nearest("58.38125"), 0},
-                    RealCase{"  12.5", 12.5L, 0},
-                    RealCase{".", 0, 0},
-                    RealCase{".5", 0.5L, 0},
-                    RealCase{"5.", 5, 0},
-                    RealCase{"-0", -0.0L, 0},
-                    RealCase{"-.", -0.0L, 0},
-                    RealCase{"+7", 7, 0},
-                    RealCase{"1e3", 1000, 0},
-                    RealCase{"1.5E-2", Nearest("0.015"), 0},
-                    RealCase{"2.5e+1", 25, 0},
-                    RealCase{"E5", 0, 0},
-                    RealCase{"1e5120", kInf, 0},
-                    RealCase{"-1e5120", -kInf, 0},
-                    RealCase{"0e5120", kInf, 0},
-                    RealCase{"1e-5120", 0, 0},
-                    RealCase{"-1e-5120", -0.0L, 0},
+    testing::Values(RealCase{"-58.38125", -Nearest("58.38125"), 0}, RealCase{"  12.5", 12.5L, 0},
+                    RealCase{".", 0, 0}, RealCase{".5", 0.5L, 0}, RealCase{"5.", 5, 0},
+                    RealCase{"-0", -0.0L, 0}, RealCase{"-.", -0.0L, 0}, RealCase{"+7", 7, 0},
+                    RealCase{"1e3", 1000, 0}, RealCase{"1.5E-2", Nearest("0.015"), 0},
+                    RealCase{"2.5e+1", 25, 0}, RealCase{"E5", 0, 0}, RealCase{"1e5120", kInf, 0},
+                    RealCase{"-1e5120", -kInf, 0}, RealCase{"0e5120", kInf, 0},
+                    RealCase{"1e-5120", 0, 0}, RealCase{"-1e-5120", -0.0L, 0},
                     RealCase{"0.00000000000000000000000000000000001e35", 1, 0},
                     RealCase{"18446744073709551615", 18446744073709551615.0L, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, ParseRealTextTable,
-    testing::Values(RealCase{"", 0, 1},
-                    RealCase{"   ", 0, 4},
-                    RealCase{"\t5", 0, 1},
-                    RealCase{"-", 0, 2},
-                    RealCase{"12,5", 12, 3},
-                    RealCase{"-58,38", 58, 4},
-                    RealCase{"12.5 ", 125, 5},
-                    RealCase{"Edit1", 0, 2},
-                    RealCase{"1e", 1, 3},
-                    RealCase{"1e+", 1, 4},
-                    RealCase{"-2.5e-", 25, 7},
-                    RealCase{"1.2.3", 12, 4},
-                    RealCase{"1.5e3x", 15, 6},
-                    RealCase{"0x10", 0, 2},
-                    RealCase{"1 000", 1, 2},
-                    RealCase{"--1", 0, 2},
-                    RealCase{"1e5.0", 1, 4},
-                    RealCase{std::string("4\0" "2", 3), 4, 2}));
+    testing::Values(RealCase{"", 0, 1}, RealCase{"   ", 0, 4}, RealCase{"\t5", 0, 1},
+                    RealCase{"-", 0, 2}, RealCase{"12,5", 12, 3}, RealCase{"-58,38", 58, 4},
+                    RealCase{"12.5 ", 125, 5}, RealCase{"Edit1", 0, 2}, RealCase{"1e", 1, 3},
+                    RealCase{"1e+", 1, 4}, RealCase{"-2.5e-", 25, 7}, RealCase{"1.2.3", 12, 4},
+                    RealCase{"1.5e3x", 15, 6}, RealCase{"0x10", 0, 2}, RealCase{"1 000", 1, 2},
+                    RealCase{"--1", 0, 2}, RealCase{"1e5.0", 1, 4},
+                    RealCase{std::string("4\0"
+                                         "2",
+                                         3),
+                             4, 2}));
 
 TEST(ParseRealText, ValueBeyondDoubleRangeIsYieldedAndTheStoreRaises) {
   const RealTextValue parsed = ParseRealText("1e400");

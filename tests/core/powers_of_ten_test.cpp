@@ -1,4 +1,6 @@
 // The three tables of powers of ten and ScaleByPowerOfTen, which multiplies by them.
+#include "core/powers_of_ten.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "core/math_error.h"
-#include "core/powers_of_ten.h"
 #include "core/scale_by_power_of_ten.h"
 
 namespace rumbalis {
@@ -69,8 +70,8 @@ Extended ScaledStepByStep(Extended x, int e) {
 }
 
 TEST(ScaleByPowerOfTen, MultipliesInTheFixedOrder) {
-  for (const int e : {1, 27, 31, 32, 33, 400, 511, 512, 545, 4096, 4900, -1, -5, -35, -400,
-                      -545, -4932, -4950}) {
+  for (const int e :
+       {1, 27, 31, 32, 33, 400, 511, 512, 545, 4096, 4900, -1, -5, -35, -400, -545, -4932, -4950}) {
     for (const Extended x : {1.0L, 3.0L, 5838125.0L, 123456789012345678.0L}) {
       EXPECT_EQ(ScaleByPowerOfTen(x, e), ScaledStepByStep(x, e)) << x << "e" << e;
     }
