@@ -1,5 +1,5 @@
 // FormatFixedText and its two internal steps: the blanks in front, the digits, the double
-// rounding, the exponent form, negative zero, the special values and the length caps.
+// rounding, the exponent form, negative zero, "Nan", the infinities and the length caps.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{1e4000L, 6, 1, " 1.0E+4000"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    SpecialValues, FormatFixedTextTable,
+    NanAndInfinities, FormatFixedTextTable,
     testing::Values(FixedCase{kInf, 6, 1, "  +Inf"}, FixedCase{-kInf, 3, 5, "-Inf"},
                     FixedCase{std::numeric_limits<Extended>::quiet_NaN(), 6, 1, "   Nan"},
                     FixedCase{kInf, -3, -1, "+Inf"}));
