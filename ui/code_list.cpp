@@ -30,7 +30,9 @@ void CodeList::Empty() {
   ReplaceText({});
 }
 
-void CodeList::AddLine(std::string_view line) { added_.Add(line); }
+void CodeList::AddLine(std::string_view line) {
+  added_.Add(line);
+}
 
 void CodeList::SelectAll() {
   InsertAddedLines();
@@ -42,7 +44,9 @@ void CodeList::CopySelection() {
   copy();
 }
 
-void CodeList::TakeFocus() { setFocus(Qt::OtherFocusReason); }
+void CodeList::TakeFocus() {
+  setFocus(Qt::OtherFocusReason);
+}
 
 void CodeList::InsertAddedLines() {
   if (!added_.Empty()) AppendText(added_.Take());

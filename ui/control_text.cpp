@@ -5,7 +5,9 @@
 
 namespace rumbalis {
 
-std::string ReadText(const QLineEdit& field) { return field.text().toUtf8().toStdString(); }
+std::string ReadText(const QLineEdit& field) {
+  return field.text().toUtf8().toStdString();
+}
 
 void SetText(QLabel& label, std::string_view text) {
   label.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

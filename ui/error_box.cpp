@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 #include <string>
 
@@ -27,11 +28,15 @@ void ShowErrorBox(std::exception_ptr error) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 
+  const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+  const QPointer<QWidget> focused = QApplication::focusWidget();
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                  QString::fromUtf8(WithFullStop(MessageOf(error))), QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  QString::fromUtf8(WithFullStop(MessageOf(error))), QMessageBox::Ok, activeWindow);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+  // Not every window system gives the activation back: the window and its control take it.
+  if (activeWindow) activeWindow->activateWindow();
+  if (focused) focused->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace rumbalis

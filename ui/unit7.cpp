@@ -60,16 +60,25 @@ void TForm1::Button4Click(QObject* /*Sender*/) {
   Edit6->clear();
 }
 
-void TForm1::ClearCodeList() { Memo1->Empty(); }
-void TForm1::ShowDistance(std::string_view text) { SetText(*Label17, text); }
-void TForm1::ShowMarkerCount(std::string_view text) { SetText(*Label14, text); }
-void TForm1::ShowDirection(std::string_view text) { SetText(*Label13, text); }
-void TForm1::AddCodeLine(std::string_view line) { Memo1->AddLine(line); }
+void TForm1::ClearCodeList() {
+  Memo1->Empty();
+}
+void TForm1::ShowDistance(std::string_view text) {
+  SetText(*Label17, text);
+}
+void TForm1::ShowMarkerCount(std::string_view text) {
+  SetText(*Label14, text);
+}
+void TForm1::ShowDirection(std::string_view text) {
+  SetText(*Label13, text);
+}
+void TForm1::AddCodeLine(std::string_view line) {
+  Memo1->AddLine(line);
+}
 
 void TForm1::OnClick(QPushButton* button, Command command) {
-  connect(button, &QPushButton::clicked, this, [this, button, command] {
-    RunCommand(command, button);
-  });
+  connect(button, &QPushButton::clicked, this,
+          [this, button, command] { RunCommand(command, button); });
 }
 
 void TForm1::RunCommand(Command command, QObject* sender) {
