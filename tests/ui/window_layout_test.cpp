@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/code_list.h"
 #include "window_fixture.h"
@@ -49,6 +50,7 @@ class WindowLayoutTest : public WindowFixture {
   void keyboardOrder();
   void tabIntoFieldSelectsItsTextAClickPlacesTheCaret();
   void resizingMovesNothing();
+  void closingTheWindowEndsTheMessageLoop();  // last: it runs the application's own loop
 };
 
 void WindowLayoutTest::control_data() {
@@ -213,6 +215,22 @@ void WindowLayoutTest::resizingMovesNothing() {
   QTRY_COMPARE(Window().size(), QSize(1000, 800));
   for (auto [name, place] : before.asKeyValueRange())
     QCOMPARE(Find<QWidget>(qPrintable(name)).geometry(), place);
+}
+
+void WindowLayoutTest::closingTheWindowEndsTheMessageLoop() {
+  QTimer::singleShot(0, &Window(), [this] { Window().close(); });
+  // Were a question asked on closing, the loop would still run: end it and say so.
+  bool loopEndedByClosing = true;
+  QTimer stillRunning;
+  stillRunning.setSingleShot(true);
+  stillRunning.callOnTimeout([&loopEndedByClosing] {
+    loopEndedByClosing = false;
+    QApplication::exit();
+  });
+  stillRunning.start(5000);
+  static_cast<rumbalis::Application*>(qApp)->Run(Window());
+  QVERIFY(loopEndedByClosing);
+  QVERIFY(!Window().isVisible());
 }
 
 RUMBALIS_WINDOW_TEST_MAIN(WindowLayoutTest)
