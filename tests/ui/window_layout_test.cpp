@@ -1,5 +1,6 @@
 // The window as it opens: every control where the layout puts it, its start text and font, the
 // keyboard order and the focus.
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,7 @@ void WindowLayoutTest::window() {
   QCOMPARE(Window().pos(), QPoint(259, 140));
   QCOMPARE(Window().size(), QSize(547, 401));
   QCOMPARE(Window().font().pixelSize(), 11);
+  QCOMPARE(QFontInfo(Window().font()).family(), QStringLiteral("FreeSans"));  // installed
   QCOMPARE(Window().windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
   const QList<QSize> programIconSizes{{16, 16}, {24, 24}, {32, 32}, {48, 48},
                                       {64, 64}, {72, 72}, {96, 96}, {128, 128}};
