@@ -8,11 +8,12 @@
 #include "ui/error_box.h"
 #include "ui/window_font.h"
 
+using rumbalis::ReadText;
 using rumbalis::SetText;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setupUi(this);
-  // The layout file keeps the size; the place is the designed one, not the system's choice.
+  // uic applies only the size of the form; the designed place is taken as it stands.
   move(259, 140);
   rumbalis::ApplyFontHeights(*this);
   rumbalis::FitLabelsToText(*this);
@@ -37,11 +38,11 @@ void TForm1::Button2Click(QObject* /*Sender*/) {
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
-  const std::string startLon = rumbalis::ReadText(*Edit1);
-  const std::string startLat = rumbalis::ReadText(*Edit2);
-  const std::string arrivalLon = rumbalis::ReadText(*Edit3);
-  const std::string arrivalLat = rumbalis::ReadText(*Edit4);
-  const std::string markerName = rumbalis::ReadText(*Edit6);
+  const std::string startLon = ReadText(*Edit1);
+  const std::string startLat = ReadText(*Edit2);
+  const std::string arrivalLon = ReadText(*Edit3);
+  const std::string arrivalLat = ReadText(*Edit4);
+  const std::string markerName = ReadText(*Edit6);
   rumbalis::CalculateSegment({startLon, startLat, arrivalLon, arrivalLat, markerName}, *this);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
