@@ -1,0 +1,272 @@
+// The four commands: what each changes and in which order it leaves the window, the access keys,
+// the clipboard, and the error box.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/code_list.h"
+#include "window_fixture.h"
+
+namespace {
+
+const QString kWorkedExampleLines = QStringLiteral(
+    "Marker ( -58.49750 -34.59875 Hito1 2 )\r\n"
+    "Marker ( -58.49500 -34.59750 Hito2 2 )\r\n"
+    "Marker ( -58.49250 -34.59625 Hito3 2 )\r\n");
+
+QByteArray ClipboardBytes() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data == nullptr ? QByteArray() : data->data(QStringLiteral("text/plain"));
+}
+
+}  // namespace
+
+class WindowCommandsTest : public WindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(OpenWindow()); }
+  void cleanup() { CloseWindow(); }
+
+  void calculateStraightAfterStartTakesEveryCoordinateAsZero();
+  void calculateThenCopyCode_data();
+  void calculateThenCopyCode();
+  void copyCodeCopiesTheListAsItStands();
+  void clearAllEmptiesEveryFieldTheListAndTheValues();
+  void nextSegmentMovesTheArrivalIntoTheStart();
+  void accessKeysWorkFromAnyControl_data();
+  void accessKeysWorkFromAnyControl();
+  void failingCalculateShowsTheErrorBoxAndLeavesTheWindowUsable();
+  void listFarBeyondTheGlobeIsRefused_data();
+  void listFarBeyondTheGlobeIsRefused();
+  void longestListOnTheGlobeIsWhole();
+
+ private:
+  void TypeSegment(const char* startLon, const char* startLat, const char* arrivalLon,
+                   const char* arrivalLat, const QString& markerName);
+  void TypeWorkedExample() { TypeSegment("-58.5", "-34.6", "-58.49", "-34.595", "Hito"); }
+  QString LabelText(const char* name) { return Find<QLabel>(name).text(); }
+  QString FieldText(const char* name) { return Find<QLineEdit>(name).text(); }
+  QString ListText() { return Find<CodeList>("Memo1").Text(); }
+  static QString Focused() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused == nullptr ? QStringLiteral("no control") : focused->objectName();
+  }
+};
+
+void WindowCommandsTest::TypeSegment(const char* startLon, const char* startLat,
+                                     const char* arrivalLon, const char* arrivalLat,
+                                     const QString& markerName) {
+  Find<QLineEdit>("Edit1").setText(startLon);
+  Find<QLineEdit>("Edit2").setText(startLat);
+  Find<QLineEdit>("Edit3").setText(arrivalLon);
+  Find<QLineEdit>("Edit4").setText(arrivalLat);
+  Find<QLineEdit>("Edit6").setText(markerName);
+}
+
+void WindowCommandsTest::calculateStraightAfterStartTakesEveryCoordinateAsZero() {
+  Find<QLineEdit>("Edit3").setFocus();
+  QTest::keyClick(&Find<QLineEdit>("Edit3"), Qt::Key_C, Qt::AltModifier);
+  QTRY_COMPARE(LabelText("Label17"), QStringLiteral("   0.0"));
+  QCOMPARE(LabelText("Label14"), QStringLiteral("     0"));
+  QCOMPARE(LabelText("Label13"), QStringLiteral("180.0"));
+  QCOMPARE(ListText(), QString());
+  QCOMPARE(FieldText("Edit1"), QStringLiteral("Edit1"));
+  QCOMPARE(Focused(), QStringLiteral("Edit3"));
+}
+
+void WindowCommandsTest::calculateThenCopyCode_data() {
+  QTest::addColumn<QString>("markerName");
+  QTest::addColumn<QString>("lines");
+  QTest::newRow("worked example") << "Hito" << kWorkedExampleLines;
+  QString accented = kWorkedExampleLines;
+  QTest::newRow("accented name") << QStringLiteral("Ñandú")
+                                 << accented.replace("Hito", QStringLiteral("Ñandú"));
+}
+
+void WindowCommandsTest::calculateThenCopyCode() {
+  QFETCH(QString, markerName);
+  QFETCH(QString, lines);
+  TypeSegment("-58.5", "-34.6", "-58.49", "-34.595", markerName);
+  Click("Button1");
+  QCOMPARE(LabelText("Label17"), QStringLiteral("   1.1"));
+  QCOMPARE(LabelText("Label14"), QStringLiteral("     4"));
+  QCOMPARE(LabelText("Label13"), QStringLiteral("63.4"));
+  QCOMPARE(ListText(), lines);
+
+  Click("Button3");
+  QCOMPARE(ClipboardBytes(), lines.toUtf8());
+  auto& list = Find<CodeList>("Memo1");
+  QCOMPARE(Focused(), QStringLiteral("Memo1"));
+  QCOMPARE(list.selectedText(), lines);
+  QCOMPARE(FieldText("Edit4"), QStringLiteral("-34.595"));
+}
+
+void WindowCommandsTest::copyCodeCopiesTheListAsItStands() {
+  Click("Button3");
+  QCOMPARE(ClipboardBytes(), QByteArray("Memo1\r\n"));
+
+  // The user's own lines, typed at the end, are copied with the same line ends.
+  auto& list = Find<CodeList>("Memo1");
+  QTest::keyClick(&list, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&list, "Hito");
+  QTest::keyClick(&list, Qt::Key_Return);
+  Click("Button3");
+  QCOMPARE(ClipboardBytes(), QByteArray("Memo1\r\nHito\r\n"));
+}
+
+void WindowCommandsTest::clearAllEmptiesEveryFieldTheListAndTheValues() {
+  TypeWorkedExample();
+  Click("Button1");
+  Find<QLineEdit>("Edit2").setFocus();
+  QTest::keyClick(&Find<QLineEdit>("Edit2"), Qt::Key_L, Qt::AltModifier);
+  for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit6"})
+    QTRY_COMPARE(FieldText(field), QString());
+  QCOMPARE(ListText(), QString());
+  for (const char* value : {"Label13", "Label14", "Label17"}) QCOMPARE(LabelText(value), QString());
+  QCOMPARE(LabelText("Label9"), QStringLiteral("Kmtrs"));
+  QCOMPARE(Focused(), QStringLiteral("Edit2"));
+
+  // An empty coordinate counts as 0 and the marker name is empty.
+  TypeSegment("", "", "", "0.01", "");
+  Click("Button1");
+  QCOMPARE(ListText().section("\r\n", 0, 0), QStringLiteral("Marker ( 0.00000 0.00250 1 2 )"));
+}
+
+void WindowCommandsTest::nextSegmentMovesTheArrivalIntoTheStart() {
+  TypeWorkedExample();
+  Click("Button1");
+  Find<QLineEdit>("Edit4").setText("-34,5");  // moved as typed, not read as a number
+  Click("Button4");
+  QCOMPARE(FieldText("Edit1"), QStringLiteral("-58.49"));
+  QCOMPARE(FieldText("Edit2"), QStringLiteral("-34,5"));
+  for (const char* field : {"Edit3", "Edit4", "Edit6"}) QCOMPARE(FieldText(field), QString());
+  QCOMPARE(ListText(), QString());
+  QCOMPARE(LabelText("Label17"), QStringLiteral("   1.1"));
+  QCOMPARE(LabelText("Label14"), QStringLiteral("     4"));
+  QCOMPARE(LabelText("Label13"), QStringLiteral("63.4"));
+  QCOMPARE(Focused(), QStringLiteral("Button4"));
+
+  Click("Button4");
+  for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4"})
+    QCOMPARE(FieldText(field), QString());
+}
+
+void WindowCommandsTest::accessKeysWorkFromAnyControl_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<QString>("field");     // a field that the command changes...
+  QTest::addColumn<QString>("expected");  // ...to this
+  QTest::addColumn<QString>("focusAfter");
+  QTest::newRow("Alt+C from the code list") << int(Qt::Key_C) << "Memo1"
+                                            << "Label13"
+                                            << "180.0"
+                                            << "Memo1";
+  QTest::newRow("Alt+L from a button") << int(Qt::Key_L) << "Button4"
+                                       << "Edit1"
+                                       << ""
+                                       << "Button4";
+  QTest::newRow("Alt+O from a field") << int(Qt::Key_O) << "Edit6"
+                                      << "Edit6"
+                                      << "Edit6"
+                                      << "Memo1";
+  QTest::newRow("Alt+X from the code list") << int(Qt::Key_X) << "Memo1"
+                                            << "Edit1"
+                                            << "Edit3"
+                                            << "Memo1";
+}
+
+void WindowCommandsTest::accessKeysWorkFromAnyControl() {
+  QFETCH(int, key);
+  QFETCH(QString, from);
+  QFETCH(QString, field);
+  QFETCH(QString, expected);
+  QFETCH(QString, focusAfter);
+  QApplication::clipboard()->clear();
+  auto& start = Find<QWidget>(qPrintable(from));
+  start.setFocus();
+  QTest::keyClick(&start, Qt::Key(key), Qt::AltModifier);
+  auto& changed = Find<QWidget>(qPrintable(field));
+  QTRY_COMPARE(changed.property("text").toString(), expected);
+  QTRY_COMPARE(Focused(), focusAfter);
+  if (key == Qt::Key_O) QCOMPARE(ClipboardBytes(), QByteArray("Memo1\r\n"));
+}
+
+void WindowCommandsTest::failingCalculateShowsTheErrorBoxAndLeavesTheWindowUsable() {
+  TypeWorkedExample();
+  Click("Button1");
+  Find<QLineEdit>("Edit2").setText("0");
+  Find<QLineEdit>("Edit4").setText("1e307");
+  auto& arrivalLat = Find<QLineEdit>("Edit4");
+  arrivalLat.setFocus();
+
+  ErrorBoxCloser closer;
+  QTest::keyClick(&arrivalLat, Qt::Key_C, Qt::AltModifier);
+  QTRY_VERIFY(closer.Shown().has_value());
+  const ShownBox& box = *closer.Shown();
+  QCOMPARE(box.title, QStringLiteral("Unit7_window"));
+  QCOMPARE(box.text, QStringLiteral("Floating point overflow."));
+  QCOMPARE(box.icon, QMessageBox::Critical);
+  QCOMPARE(box.buttons, QMessageBox::Ok);
+  QVERIFY(box.modal);
+
+  QTRY_COMPARE(Focused(), QStringLiteral("Edit4"));
+  QCOMPARE(ListText(), QString());
+  QCOMPARE(LabelText("Label17"), QStringLiteral("   1.1"));
+  QCOMPARE(LabelText("Label14"), QStringLiteral("     4"));
+  QCOMPARE(LabelText("Label13"), QStringLiteral("63.4"));
+  QCOMPARE(FieldText("Edit2"), QStringLiteral("0"));
+  QCOMPARE(FieldText("Edit4"), QStringLiteral("1e307"));
+
+  TypeWorkedExample();
+  Click("Button1");
+  QCOMPARE(ListText(), kWorkedExampleLines);
+}
+
+void WindowCommandsTest::listFarBeyondTheGlobeIsRefused_data() {
+  QTest::addColumn<QString>("arrivalLat");
+  QTest::addColumn<QString>("markerName");
+  QTest::addColumn<QString>("count");
+  QTest::newRow("millions of lines") << "100000"
+                                     << "Hito"
+                                     << "44444444";
+  // 4443 lines of 32 kB each: far more text than lines.
+  QTest::newRow("marker name of 32 kB") << "10" << QString(32000, u'H') << "  4444";
+}
+
+void WindowCommandsTest::listFarBeyondTheGlobeIsRefused() {
+  QFETCH(QString, arrivalLat);
+  QFETCH(QString, markerName);
+  QFETCH(QString, count);
+  TypeSegment("0", "0", "0", qPrintable(arrivalLat), markerName);
+
+  ErrorBoxCloser closer;
+  Click("Button1");
+  QVERIFY(closer.Shown().has_value());
+  QVERIFY2(closer.Shown()->text.startsWith(QStringLiteral("Demasiados marcadores")),
+           qPrintable(closer.Shown()->text));
+  QCOMPARE(closer.Shown()->icon, QMessageBox::Critical);
+  QCOMPARE(ListText(), QString());
+  QCOMPARE(LabelText("Label14"), count);
+  QCOMPARE(LabelText("Label13"), QStringLiteral("0.0"));
+
+  TypeWorkedExample();
+  Click("Button1");
+  QCOMPARE(ListText(), kWorkedExampleLines);
+}
+
+void WindowCommandsTest::longestListOnTheGlobeIsWhole() {
+  TypeSegment("0", "0", "0", "360", "Hito");
+  Click("Button1");
+  auto& list = Find<CodeList>("Memo1");
+  QCOMPARE(list.lines(), 160000);  // 159,999 lines and the empty one after the last line break
+  QCOMPARE(list.text(0), QStringLiteral("Marker ( 0.00000 0.00225 Hito1 2 )\r\n"));
+  QCOMPARE(list.text(159998), QStringLiteral("Marker ( 0.00000 359.99775 Hito159999 2 )\r\n"));
+}
+
+RUMBALIS_WINDOW_TEST_MAIN(WindowCommandsTest)
+#include "window_commands_test.moc"

@@ -1,0 +1,36 @@
+#include "ui/application.h"
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include "ui/application_title.h"
+
+namespace rumbalis {
+namespace {
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 72, 96, 128})
+    icon.addFile(QString(":/icons/rumbalis-%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  // Not the display name, which Qt would append to every window caption.
+  setApplicationName(ApplicationTitle(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")));
+  setWindowIcon(ProgramIcon());
+  // The classic look draws the group box caption in the window font (Fusion makes it bold) and
+  // gives the window the button-face colour.
+  setStyle(QStringLiteral("Windows"));
+}
+
+void Application::Run(QWidget& mainWindow) {
+  // A plain show(): a maximised or minimised start is the window manager's to apply.
+  mainWindow.show();
+  exec();
+}
+
+}  // namespace rumbalis

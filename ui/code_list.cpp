@@ -1,0 +1,93 @@
+#include "ui/code_list.h"
+
+#include <QEvent>
+#include <QFontInfo>
+
+CodeList::CodeList(QWidget* parent) : QsciScintilla(parent) {
+  setUtf8(true);
+  setEolMode(EolWindows);
+  // No wrapping: wrapping a long list takes seconds; long lines reach the horizontal scroll bar.
+  setWrapMode(WrapNone);
+  for (int margin = 0; margin < margins(); ++margin) setMarginWidth(margin, 0);
+  // The horizontal scroll range follows the longest line rather than a fixed width.
+  SendScintilla(SCI_SETSCROLLWIDTH, 1);
+  SendScintilla(SCI_SETSCROLLWIDTHTRACKING, true);
+  // Both scroll bars always there, as in the window's other multi-line boxes.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // QsciScintilla fixes its widget font; take the window's font like every other control.
+  QWidget::setFont(QFont());
+  DrawTextInWidgetFont();
+}
+
+QString CodeList::Text() {
+  InsertAddedLines();
+  return text();
+}
+
+void CodeList::Empty() {
+  added_.Clear();
+  ReplaceText({});
+}
+
+void CodeList::AddLine(std::string_view line) {
+  added_.Add(line);
+}
+
+void CodeList::SelectAll() {
+  InsertAddedLines();
+  selectAll(true);
+}
+
+void CodeList::CopySelection() {
+  InsertAddedLines();
+  copy();
+}
+
+void CodeList::TakeFocus() {
+  setFocus(Qt::OtherFocusReason);
+}
+
+void CodeList::InsertAddedLines() {
+  if (!added_.Empty()) AppendText(added_.Take());
+}
+
+void CodeList::setLines(const QStringList& lines) {
+  rumbalis::CodeLineBatch batch;
+  for (const QString& line : lines) batch.Add(line.toUtf8().toStdString());
+  added_.Clear();
+  ReplaceText(batch.Take());
+}
+
+void CodeList::changeEvent(QEvent* event) {
+  QsciScintilla::changeEvent(event);
+  if (event->type() == QEvent::FontChange) DrawTextInWidgetFont();
+}
+
+bool CodeList::focusNextPrevChild(bool next) {
+  // Tab moves the focus on, as in every other field of the window, instead of typing a tab.
+  return QFrame::focusNextPrevChild(next);
+}
+
+void CodeList::DrawTextInWidgetFont() {
+  // The editor draws with its own style font, sized in points: the widget's font, whatever unit
+  // it was given in, goes there as the point size it comes out at.
+  const QFontInfo shown(font());
+  SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, shown.family().toUtf8().constData());
+  SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT,
+                static_cast<long>(shown.pointSizeF() * int{SC_FONT_SIZE_MULTIPLIER}));
+  SendScintilla(SCI_STYLECLEARALL);
+}
+
+void CodeList::ReplaceText(std::string_view text) {
+  SendScintilla(SCI_SETUNDOCOLLECTION, false);
+  SendScintilla(SCI_CLEARALL);
+  AppendText(text);
+}
+
+void CodeList::AppendText(std::string_view text) {
+  SendScintilla(SCI_SETUNDOCOLLECTION, false);
+  SendScintilla(SCI_APPENDTEXT, text.size(), text.data());
+  SendScintilla(SCI_EMPTYUNDOBUFFER);
+  SendScintilla(SCI_SETUNDOCOLLECTION, true);
+}

@@ -1,0 +1,35 @@
+// Unit7: the main window TForm1 and its four commands, one for each button.
+#pragma once
+
+#include <QWidget>
+#include <string_view>
+
+#include "core/segment_output.h"
+#include "ui_unit7.h"
+
+// The controls come from the layout file unit7.ui, by their names there (Label1, Edit1, Memo1,
+// Button1...). The window shows the results of the calculation that Calculate runs.
+class TForm1 : public QWidget, public rumbalis::SegmentOutput, private Ui::TForm1 {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+ private:
+  void Button2Click(QObject* Sender);  // Clear all
+  void Button1Click(QObject* Sender);  // Calculate
+  void Button3Click(QObject* Sender);  // Copy code
+  void Button4Click(QObject* Sender);  // Next segment
+
+  // What Calculate shows, as the calculation hands it over.
+  void ClearCodeList() override;
+  void ShowDistance(std::string_view text) override;
+  void ShowMarkerCount(std::string_view text) override;
+  void ShowDirection(std::string_view text) override;
+  void AddCodeLine(std::string_view line) override;
+
+  using Command = void (TForm1::*)(QObject*);
+  // Binds a button's click to its command. An error stays inside: the error box shows it.
+  void OnClick(QPushButton* button, Command command);
+  void RunCommand(Command command, QObject* sender);
+};

@@ -1,0 +1,17 @@
+// The window's character heights, in pixels at 96 pixels per inch. Qt's device-independent
+// pixels are such pixels: on a screen of another density Qt scales fonts, places and sizes by
+// the same ratio, so the layout keeps its proportions.
+#pragma once
+
+class QWidget;
+
+namespace rumbalis {
+
+inline constexpr int kWindowFontPixels = 11;
+inline constexpr int kBoldFontPixels = 13;
+
+// The layout file holds the font family and each control's style but cannot hold a height in
+// pixels: this gives the window its height and every bold control the bold height.
+void ApplyFontHeights(QWidget& window);
+
+}  // namespace rumbalis
