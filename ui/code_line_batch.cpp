@@ -20,6 +20,13 @@ void CodeLineBatch::Add(std::string_view line) {
   ++lines_;
 }
 
+void CodeLineBatch::Expect(std::size_t lines) {
+  if (lines_ + lines > kCodeListMaxLines) {
+    Clear();
+    throw CodeListTooLong();
+  }
+}
+
 void CodeLineBatch::Clear() {
   text_ = std::string();
   lines_ = 0;

@@ -20,6 +20,9 @@ class CodeList : public QsciScintilla {
   QString Text();
   void Empty();
   void AddLine(std::string_view line);  // UTF-8; raises rumbalis::CodeListTooLong
+  // Raises rumbalis::CodeListTooLong at once when `lines` more would not fit.
+  void ExpectLines(std::size_t lines) { added_.Expect(lines); }
+  std::size_t LinesAdded() const { return added_.Lines(); }
   void SelectAll();
   void CopySelection();
   void TakeFocus();

@@ -1,5 +1,6 @@
 #include "ui/unit7.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -74,6 +75,11 @@ void TForm1::ShowDirection(std::string_view text) {
   SetText(*Label13, text);
 }
 void TForm1::AddCodeLine(std::string_view line) {
+  // The first line tells how many follow: a list too long for the window is refused before
+  // a million lines are made for nothing.
+  if (Memo1->LinesAdded() == 0) {
+    Memo1->ExpectLines(static_cast<std::uint32_t>(rumbalis::WorkingValues().MarkerCount) - 1);
+  }
   Memo1->AddLine(line);
 }
 

@@ -28,6 +28,15 @@ TEST(CodeLineBatch, HoldsAMillionLinesAndRefusesOneMore) {
   EXPECT_EQ(batch.Take(), "x\r\n");
 }
 
+TEST(CodeLineBatch, RefusesAtOnceAListKnownToBeTooLong) {
+  CodeLineBatch batch;
+  batch.Expect(kCodeListMaxLines);
+  batch.Add("x");
+  EXPECT_THROW(batch.Expect(kCodeListMaxLines), CodeListTooLong);
+  EXPECT_TRUE(batch.Empty());
+  EXPECT_THROW(batch.Expect(4'000'000'000u), CodeListTooLong);
+}
+
 TEST(CodeLineBatch, HoldsAtMostItsBytesLineBreaksIncluded) {
   CodeLineBatch batch;
   const std::string filling(kCodeListMaxBytes - 2 - 3, 'H');
