@@ -22,7 +22,7 @@ class CsvOutput : public MapOutput {
 
   OutputBuffer& out_;
   std::string_view line_end_;
-  std::string name_start_;  // the name field up to the index: opening quote, escaped name
+  std::string name_start_;     // the name field up to the index: opening quote, escaped name
   std::string_view name_end_;  // the closing quote, if any
 };
 

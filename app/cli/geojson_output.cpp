@@ -4,9 +4,13 @@
 
 namespace rumbalis::cli {
 
-void GeoJsonOutput::BeginDocument() { out_.Append(R"({"type":"FeatureCollection","features":[)"); }
+void GeoJsonOutput::BeginDocument() {
+  out_.Append(R"({"type":"FeatureCollection","features":[)");
+}
 
-void GeoJsonOutput::EndDocument() { out_.Append("\n]}\n"); }
+void GeoJsonOutput::EndDocument() {
+  out_.Append("\n]}\n");
+}
 
 // The index is digits, so it can follow the escaped name inside the same string.
 void GeoJsonOutput::SetMarkerName(std::string_view marker_name) {

@@ -10,7 +10,9 @@
 namespace rumbalis::cli {
 namespace {
 
-const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+const xmlChar* Xml(const char* text) {
+  return reinterpret_cast<const xmlChar*>(text);
+}
 
 }  // namespace
 
@@ -20,7 +22,9 @@ GpxOutput::GpxOutput(OutputBuffer& out) : out_(out) {
   if (!writer_) throw OutputError("cannot start the GPX writer");
 }
 
-GpxOutput::~GpxOutput() { xmlFreeTextWriter(writer_); }
+GpxOutput::~GpxOutput() {
+  xmlFreeTextWriter(writer_);
+}
 
 // libxml2 is C: an error must not pass through it as an exception. It is kept and raised
 // again once the call has returned.
@@ -44,17 +48,21 @@ void GpxOutput::BeginDocument() {
   Check(xmlTextWriterSetIndent(writer_, 1));
   Check(xmlTextWriterStartDocument(writer_, nullptr, "UTF-8", nullptr));
   Check(xmlTextWriterStartElement(writer_, Xml("gpx")));
-  Check(xmlTextWriterWriteAttribute(writer_, Xml("xmlns"),
-                                    Xml("http://www.topografix.com/GPX/1/1")));
+  Check(
+      xmlTextWriterWriteAttribute(writer_, Xml("xmlns"), Xml("http://www.topografix.com/GPX/1/1")));
   Check(xmlTextWriterWriteAttribute(writer_, Xml("version"), Xml("1.1")));
   Check(xmlTextWriterWriteAttribute(writer_, Xml("creator"), Xml("rumbalis-cli")));
 }
 
 // Each segment's waypoints reach the output before anything that follows the segment (such
 // as an error message on standard error).
-void GpxOutput::EndSegment() { Check(xmlTextWriterFlush(writer_)); }
+void GpxOutput::EndSegment() {
+  Check(xmlTextWriterFlush(writer_));
+}
 
-void GpxOutput::EndSegment(std::string_view) { EndSegment(); }
+void GpxOutput::EndSegment(std::string_view) {
+  EndSegment();
+}
 
 void GpxOutput::EndDocument() {
   Check(xmlTextWriterEndDocument(writer_));

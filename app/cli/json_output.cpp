@@ -54,6 +54,8 @@ void JsonOutput::Member(std::string_view key, std::string_view text) {
   String(text);
 }
 
-void JsonOutput::String(std::string_view text) { out_.Append(JsonString(text)); }
+void JsonOutput::String(std::string_view text) {
+  out_.Append(JsonString(text));
+}
 
 }  // namespace rumbalis::cli
