@@ -1,45 +1,50 @@
 // GPX 1.1: one waypoint (wpt) per marker, with the marker line's coordinate texts as its lat
-// and lon attributes and the marker's name as its name element. Written with libxml2's
-// streaming writer, which does the escaping.
+// and lon attributes and the marker's name as its name element. pugixml writes each waypoint,
+// escaping its texts, so that the document streams one waypoint at a time.
 #pragma once
 
-#include <exception>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 
 #include "map_output.h"
 #include "output_buffer.h"
 
-using xmlTextWriterPtr = struct _xmlTextWriter*;
-
 namespace rumbalis::cli {
 
 class GpxOutput : public MapOutput {
  public:
   explicit GpxOutput(OutputBuffer& out);
-  GpxOutput(const GpxOutput&) = delete;
-  GpxOutput& operator=(const GpxOutput&) = delete;
-  ~GpxOutput() override;
 
   void BeginDocument() override;
-  void EndSegment() override;
-  void EndSegment(std::string_view error) override;
   void EndDocument() override;
 
  private:
+  class Writer : public pugi::xml_writer {
+   public:
+    explicit Writer(OutputBuffer& out) : out_(out) {}
+    void write(const void* data, std::size_t size) override {
+      out_.Append(std::string_view(static_cast<const char*>(data), size));
+    }
+
+   private:
+    OutputBuffer& out_;
+  };
+
   void SetMarkerName(std::string_view marker_name) override;
   // GPX allows latitudes from -90 to 90 and longitudes from -180 up to 180, excluded.
   bool Accepts(const MarkerFields& marker) const override;
   void WriteMarker(const MarkerFields& marker) override;
-  // Raises OutputError when a libxml2 call reports a failure.
-  void Check(int result);
-  static int Write(void* context, const char* data, int length);
 
   OutputBuffer& out_;
-  xmlTextWriterPtr writer_ = nullptr;
-  std::exception_ptr write_error_;
+  Writer writer_;
+  pugi::xml_document waypoint_document_;  // one wpt, its values replaced for each marker
+  pugi::xml_node waypoint_;
+  pugi::xml_attribute lat_;
+  pugi::xml_attribute lon_;
+  pugi::xml_node name_;
   std::string base_name_;
-  std::string name_, lat_, lon_;  // NUL-terminated copies for libxml2, reused
+  std::string text_;  // a NUL-terminated copy for pugixml, reused
 };
 
 }  // namespace rumbalis::cli

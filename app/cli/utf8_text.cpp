@@ -1,9 +1,5 @@
 #include "utf8_text.h"
 
-#include <libxml/chvalid.h>
-#include <libxml/xmlstring.h>
-
-#include <climits>
 #include <nlohmann/json.hpp>
 
 namespace rumbalis::cli {
@@ -20,17 +16,22 @@ std::string ValidUtf8(std::string_view text) {
   return nlohmann::json::parse(escaped).get<std::string>();
 }
 
-// In valid UTF-8, libxml2 tells each character's length and whether XML allows it.
+// In valid UTF-8 without surrogates, the characters that XML 1.0 does not allow are the
+// control characters other than tab, line feed and carriage return (single bytes), and
+// U+FFFE and U+FFFF.
 std::string WithXmlCharactersOnly(std::string_view text) {
   std::string result;
   result.reserve(text.size());
-  while (!text.empty()) {
-    int length = static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX));
-    const int c = xmlGetUTF8Char(reinterpret_cast<const unsigned char*>(text.data()), &length);
-    if (c < 0 || length <= 0) length = 1;  // cannot happen in valid UTF-8; never loop
-    const auto size = static_cast<std::size_t>(length);
-    result.append(c >= 0 && xmlIsCharQ(c) ? text.substr(0, size) : kReplacementCharacter);
-    text.remove_prefix(size);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+      result.append(kReplacementCharacter);
+    } else if (text.substr(i, 3) == "\xEF\xBF\xBE" || text.substr(i, 3) == "\xEF\xBF\xBF") {
+      result.append(kReplacementCharacter);
+      i += 2;
+    } else {
+      result += text[i];
+    }
   }
   return result;
 }
