@@ -2,21 +2,29 @@
 // argument, including one that starts with "-" (a west longitude, say), is a text for a field.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rumbalis::cli {
 
-enum class OutputFormat { kLines, kJson };
+enum class OutputFormat { kLines, kJson, kCsv, kGpx, kGeoJson };
+
+// The format called `name` on the command line ("lines", "json", "csv", "gpx", "geojson").
+std::optional<OutputFormat> FormatNamed(std::string_view name);
+std::string_view NameOf(OutputFormat format);
 
 struct CommandLine {
   bool help = false;
   bool summary = false;
   bool crlf = false;
+  bool route = false;
   OutputFormat format = OutputFormat::kLines;
-  // START_LON START_LAT ARRIVAL_LON ARRIVAL_LAT [NAME], exactly as given.
+  // A segment: START_LON START_LAT ARRIVAL_LON ARRIVAL_LAT [NAME], exactly as given.
+  // A route: nothing or the route file ("-" or nothing: standard input).
   std::vector<std::string> fields;
 };
 

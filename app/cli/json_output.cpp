@@ -1,7 +1,8 @@
 #include "json_output.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "json_string.h"
 
 namespace rumbalis::cli {
 
@@ -12,13 +13,19 @@ void JsonOutput::AddCodeLine(std::string_view line) {
   String(line);
 }
 
-void JsonOutput::Finish() {
+void JsonOutput::BeginSegment(std::string_view) {
+  object_open_ = false;
+  lines_open_ = false;
+  first_line_ = true;
+}
+
+void JsonOutput::EndSegment() {
   OpenLines();  // a run without markers still has its (empty) list
   CloseLines();
   out_.Append("}\n");
 }
 
-void JsonOutput::Finish(std::string_view error) {
+void JsonOutput::EndSegment(std::string_view error) {
   CloseLines();
   Member("error", error);
   out_.Append("}\n");
@@ -47,10 +54,8 @@ void JsonOutput::Member(std::string_view key, std::string_view text) {
   String(text);
 }
 
-// The library does the escaping; bytes that are not UTF-8 become U+FFFD.
 void JsonOutput::String(std::string_view text) {
-  out_.Append(nlohmann::json(std::string(text))
-                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  out_.Append(JsonString(text));
 }
 
 }  // namespace rumbalis::cli

@@ -1,20 +1,19 @@
-// The marker lines as plain text, one per line; with the summary, the three results first,
-// each after the caption the window shows beside it.
+// The marker lines as plain text, one per line; with the summary, each segment's three
+// results first, each after the caption the window shows beside it.
 #pragma once
 
 #include <string_view>
 
-#include "core/segment_output.h"
+#include "format_output.h"
 #include "output_buffer.h"
 
 namespace rumbalis::cli {
 
-class LinesOutput : public SegmentOutput {
+class LinesOutput : public FormatOutput {
  public:
   LinesOutput(OutputBuffer& out, bool summary, bool crlf)
       : out_(out), summary_(summary), line_end_(crlf ? "\r\n" : "\n") {}
 
-  void ClearCodeList() override {}
   void ShowDistance(std::string_view text) override;
   void ShowMarkerCount(std::string_view text) override;
   void ShowDirection(std::string_view text) override;

@@ -48,4 +48,9 @@ void OutputBuffer::WriteAll(std::string_view text) {
   }
 }
 
+void WriteMessage(int fd, std::string_view text) {
+  OutputBuffer out(fd, text.size());
+  out.Append(text);
+}
+
 }  // namespace rumbalis::cli

@@ -46,4 +46,7 @@ class OutputBuffer {
   std::vector<char> data_;
 };
 
+// Writes a whole message (to standard error, say) at once.
+void WriteMessage(int fd, std::string_view text);
+
 }  // namespace rumbalis::cli

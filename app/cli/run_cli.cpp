@@ -1,18 +1,19 @@
 #include "run_cli.h"
 
-#include <unistd.h>
-
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "command_line.h"
 #include "core/calculate_segment.h"
-#include "core/error_message.h"
 #include "core/float_environment.h"
-#include "core/math_error.h"
-#include "json_output.h"
-#include "lines_output.h"
+#include "line_reader.h"
+#include "make_format_output.h"
 #include "output_buffer.h"
+#include "route_source.h"
+#include "run_route.h"
+#include "run_segment.h"
 
 namespace rumbalis::cli {
 namespace {
@@ -21,32 +22,31 @@ constexpr int kExitCalculationError = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitOutputError = 3;
 
-void WriteText(int fd, std::string_view text) {
-  OutputBuffer out(fd, 4096);
-  out.Append(text);
-}
-
 SegmentTexts TextsOf(const CommandLine& command) {
   const auto& f = command.fields;
   return {f[0], f[1], f[2], f[3], f.size() > 4 ? std::string_view(f[4]) : std::string_view()};
 }
 
+void WarnAboutLeftOut(const FormatOutput& output, OutputFormat format, int err_fd) {
+  if (output.LeftOut() == 0) return;
+  WriteMessage(err_fd, "rumbalis-cli: warning: " + std::to_string(output.LeftOut()) +
+                           " marker(s) left out of the " + std::string(NameOf(format)) +
+                           " output: their coordinates have no valid form there (exponent "
+                           "form, infinite, or outside the format's range)\n");
+}
+
 int Calculate(const CommandLine& command, OutputBuffer& out, int err_fd) {
-  LinesOutput lines(out, command.summary, command.crlf);
-  JsonOutput json(out);
-  const bool as_json = command.format == OutputFormat::kJson;
-  SegmentOutput& output = as_json ? static_cast<SegmentOutput&>(json) : lines;
-  try {
-    CalculateSegment(TextsOf(command), output);
-  } catch (const EMathError& error) {
-    if (as_json) json.Finish(error.what());
-    out.Flush();  // what was made before the error stays, ahead of the message
-    WriteText(err_fd, WithFullStop(error.what()) + "\n");
-    return kExitCalculationError;
-  }
-  if (as_json) json.Finish();
+  // The route is checked whole before anything is written.
+  std::optional<RouteSource> route;
+  if (command.route) route.emplace(command.fields.empty() ? "" : command.fields[0]);
+  const std::unique_ptr<FormatOutput> output = MakeFormatOutput(command, out);
+  output->BeginDocument();
+  const bool succeeded = route ? RunRoute(route->Descriptor(), *output, out, err_fd)
+                               : RunSegment(TextsOf(command), *output, out, err_fd);
+  output->EndDocument();
   out.Flush();
-  return 0;
+  WarnAboutLeftOut(*output, command.format, err_fd);
+  return succeeded ? 0 : kExitCalculationError;
 }
 
 }  // namespace
@@ -63,10 +63,13 @@ int RunCli(std::span<const char* const> arguments, int out_fd, int err_fd) {
     }
     return Calculate(command, out, err_fd);
   } catch (const UsageError& error) {
-    WriteText(err_fd, std::string("rumbalis-cli: ") + error.what() + "\n" + kUsage);
+    WriteMessage(err_fd, std::string("rumbalis-cli: ") + error.what() + "\n" + kUsage);
+    return kExitUsage;
+  } catch (const InputError& error) {
+    WriteMessage(err_fd, std::string("rumbalis-cli: ") + error.what() + "\n");
     return kExitUsage;
   } catch (const OutputError& error) {
-    WriteText(err_fd, std::string("rumbalis-cli: ") + error.what() + "\n");
+    WriteMessage(err_fd, std::string("rumbalis-cli: ") + error.what() + "\n");
     return kExitOutputError;
   }
 }

@@ -111,7 +111,9 @@ struct FailingRun {
   nlohmann::json object;  // what --json printed
 };
 
-void PrintTo(const FailingRun& run, std::ostream* os) { *os << run.name; }
+void PrintTo(const FailingRun& run, std::ostream* os) {
+  *os << run.name;
+}
 
 class CliFailureTest : public ::testing::TestWithParam<FailingRun> {};
 

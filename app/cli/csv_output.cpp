@@ -1,0 +1,49 @@
+#include "csv_output.h"
+
+#include "utf8_text.h"
+
+namespace rumbalis::cli {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+void CsvOutput::BeginDocument() {
+  out_.Append("lon,lat,name");
+  out_.Append(line_end_);
+}
+
+// A field with a comma, a quote or a line break goes in quotes, its quotes doubled; so does
+// one with blanks at either end, which many readers would otherwise trim.
+void CsvOutput::SetMarkerName(std::string_view marker_name) {
+  const std::string name = ReplaceInvalidCharacters(marker_name, AllowedCharacters::kUnicode);
+  name_start_.clear();
+  name_end_ = {};
+  const bool blank_at_end = !name.empty() && (IsBlank(name.front()) || IsBlank(name.back()));
+  if (!blank_at_end && name.find_first_of(",\"\r\n") == std::string::npos) {
+    name_start_ = name;
+    return;
+  }
+  name_start_ = '"';
+  for (const char c : name) {
+    if (c == '"') name_start_ += '"';
+    name_start_ += c;
+  }
+  name_end_ = "\"";
+}
+
+void CsvOutput::WriteMarker(const MarkerFields& marker) {
+  out_.Append(marker.lon);
+  out_.Append(',');
+  out_.Append(marker.lat);
+  out_.Append(',');
+  out_.Append(name_start_);
+  out_.Append(marker.index);
+  out_.Append(name_end_);
+  out_.Append(line_end_);
+}
+
+}  // namespace rumbalis::cli

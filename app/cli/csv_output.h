@@ -1,0 +1,29 @@
+// CSV: a header "lon,lat,name", then one row per marker with the marker line's coordinate
+// texts and the marker's name (base name and index), quoted where the CSV rules need it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "map_output.h"
+#include "output_buffer.h"
+
+namespace rumbalis::cli {
+
+class CsvOutput : public MapOutput {
+ public:
+  CsvOutput(OutputBuffer& out, bool crlf) : out_(out), line_end_(crlf ? "\r\n" : "\n") {}
+
+  void BeginDocument() override;
+
+ private:
+  void SetMarkerName(std::string_view marker_name) override;
+  void WriteMarker(const MarkerFields& marker) override;
+
+  OutputBuffer& out_;
+  std::string_view line_end_;
+  std::string name_start_;     // the name field up to the index: opening quote, escaped name
+  std::string_view name_end_;  // the closing quote, if any
+};
+
+}  // namespace rumbalis::cli

@@ -1,0 +1,27 @@
+#include "make_format_output.h"
+
+#include "csv_output.h"
+#include "geojson_output.h"
+#include "gpx_output.h"
+#include "json_output.h"
+#include "lines_output.h"
+
+namespace rumbalis::cli {
+
+std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, OutputBuffer& out) {
+  switch (command.format) {
+    case OutputFormat::kJson:
+      return std::make_unique<JsonOutput>(out);
+    case OutputFormat::kCsv:
+      return std::make_unique<CsvOutput>(out, command.crlf);
+    case OutputFormat::kGpx:
+      return std::make_unique<GpxOutput>(out);
+    case OutputFormat::kGeoJson:
+      return std::make_unique<GeoJsonOutput>(out);
+    case OutputFormat::kLines:
+      break;
+  }
+  return std::make_unique<LinesOutput>(out, command.summary, command.crlf);
+}
+
+}  // namespace rumbalis::cli

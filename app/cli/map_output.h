@@ -1,0 +1,36 @@
+// The common part of the map formats (csv, gpx, geojson): each marker line becomes one point
+// with the line's own coordinate texts, and a marker whose texts have no valid form in the
+// format is counted and left out, so that the document is never broken.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "format_output.h"
+#include "marker_fields.h"
+
+namespace rumbalis::cli {
+
+class MapOutput : public FormatOutput {
+ public:
+  void BeginSegment(std::string_view marker_name) final {
+    name_length_ = marker_name.size();
+    SetMarkerName(marker_name);
+  }
+  void AddCodeLine(std::string_view line) final;
+  std::uint64_t LeftOut() const final { return left_out_; }
+
+ protected:
+  // Every marker of the coming segment is named `marker_name` followed by its index: a
+  // format prepares the name once per segment, not once per marker.
+  virtual void SetMarkerName(std::string_view marker_name) = 0;
+  // Whether the texts have a valid form in this format; by default, both plain decimals.
+  virtual bool Accepts(const MarkerFields& marker) const;
+  virtual void WriteMarker(const MarkerFields& marker) = 0;
+
+ private:
+  std::size_t name_length_ = 0;
+  std::uint64_t left_out_ = 0;
+};
+
+}  // namespace rumbalis::cli

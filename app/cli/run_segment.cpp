@@ -1,0 +1,25 @@
+#include "run_segment.h"
+
+#include <string>
+
+#include "core/error_message.h"
+#include "core/math_error.h"
+
+namespace rumbalis::cli {
+
+bool RunSegment(const SegmentTexts& texts, FormatOutput& output, OutputBuffer& out, int err_fd,
+                std::string_view error_prefix) {
+  output.BeginSegment(texts.markerName);
+  try {
+    CalculateSegment(texts, output);
+  } catch (const EMathError& error) {
+    output.EndSegment(error.what());
+    out.Flush();  // what was made before the error comes ahead of the message
+    WriteMessage(err_fd, std::string(error_prefix) + WithFullStop(error.what()) + "\n");
+    return false;
+  }
+  output.EndSegment();
+  return true;
+}
+
+}  // namespace rumbalis::cli

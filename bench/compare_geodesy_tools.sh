@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Compares rumbalis-cli with the public geodesy command-line tools on one job: 159,999
+# intermediate points of a 40,000 km line (rumbalis-cli: start 0 0, arrival 0 360), written
+# to /dev/null. Prints the median and fastest of several runs of each, points per second and
+# how many times faster than geod (PROJ) each one is.
+#
+#   bench/compare_geodesy_tools.sh [RUNS]      (default 15 runs each)
+#
+# Installs proj-bin (geod) and geographiclib-tools (GeodSolve) when they are missing, and
+# builds the release preset when rumbalis-cli is not built yet.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+points=159999
+
+scripts/install-deps.sh proj-bin geographiclib-tools
+cli=build/release/app/cli/rumbalis-cli
+if [ ! -x "$cli" ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target rumbalis-cli >/dev/null
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# GeodSolve reads the distances along the line from its input: one per point, 250 m apart.
+awk -v n="$points" 'BEGIN { for (i = 1; i <= n; ++i) print i * 250 }' >"$work/distances"
+# The plain-copy baseline: the ready marker lines, copied by head -c.
+"$cli" 0 0 0 360 >"$work/lines"
+size=$(stat -c %s "$work/lines")
+
+# Median and fastest wall time in milliseconds of `runs` runs of a command, output discarded.
+measure() {
+  local times=() start end
+  for ((i = 0; i < runs; ++i)); do
+    start=$(date +%s%N)
+    "$@" >/dev/null
+    end=$(date +%s%N)
+    times+=($(((end - start) / 1000)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n |
+    awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2;
+                              printf "%.1f %.1f\n", m / 1000, t[1] / 1000 }'
+}
+
+geod_line() { geod +ellps=WGS84 +lat_1=0 +lon_1=0 +lat_2=0 +lon_2=90 +n_S=$((points + 1)) -I -f %.5f; }
+geodsolve_line() { GeodSolve -L 0 0 90 -p 5 <"$work/distances"; }
+copy_lines() { head -c "$size" "$work/lines"; }
+
+# Check that each tool makes the expected number of points (geod adds the two ends).
+[ "$(geod_line | wc -l)" -eq $((points + 2)) ] || { echo "geod: unexpected point count" >&2; exit 1; }
+[ "$(geodsolve_line | wc -l)" -eq "$points" ] || { echo "GeodSolve: unexpected count" >&2; exit 1; }
+
+declare -a names medians fastest
+add() {
+  local name=$1
+  shift
+  read -r median fast < <(measure "$@")
+  names+=("$name")
+  medians+=("$median")
+  fastest+=("$fast")
+}
+
+add "geod (proj-bin)" geod_line
+add "GeodSolve (geographiclib)" geodsolve_line
+for format in lines csv geojson json gpx; do
+  # gpx leaves out (with a warning) the markers beyond latitude 90: it writes 40,000.
+  add "rumbalis-cli --format $format" "$cli" --format "$format" 0 0 0 360 2>/dev/null
+done
+add "head -c of the ready lines" copy_lines
+
+geod_median=${medians[0]}
+echo "$points intermediate points to /dev/null, $runs runs each ($(nproc) cores, $(date -u +%F))"
+printf '%-32s %10s %10s %14s %12s\n' "program" "median ms" "best ms" "points/s" "vs geod"
+for i in "${!names[@]}"; do
+  awk -v n="${names[$i]}" -v m="${medians[$i]}" -v b="${fastest[$i]}" -v g="$geod_median" \
+      -v p="$points" 'BEGIN { printf "%-32s %10.1f %10.1f %14.0f %11.1fx\n", n, m, b,
+                                     p / (m / 1000), g / m }'
+done

@@ -1,0 +1,255 @@
+// rumbalis-cli --format: every format carries the marker lines' digits, and each map format
+// is read back by a real reader of that format.
+#include <csv.h>
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace {
+
+using rumbalis::testing::ProgramResult;
+using rumbalis::testing::RunProgram;
+
+ProgramResult Cli(const std::vector<std::string>& arguments, const std::string& input = {}) {
+  return RunProgram(RUMBALIS_CLI, arguments, input);
+}
+
+ProgramResult Segment(const std::string& format, const std::vector<std::string>& fields) {
+  std::vector<std::string> arguments = {"--format", format, "--"};
+  arguments.insert(arguments.end(), fields.begin(), fields.end());
+  return Cli(arguments);
+}
+
+const std::vector<std::string> kHito = {"-58.5", "-34.6", "-58.49", "-34.595", "Hito"};
+
+struct FormatCase {
+  std::string format;
+  std::string document;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  *os << c.format;
+}
+
+class WorkedExampleTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(WorkedExampleTest, CarriesTheDigitsOfTheMarkerLines) {
+  const ProgramResult result = Segment(GetParam().format, kHito);
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, GetParam().document);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, WorkedExampleTest,
+    ::testing::Values(
+        FormatCase{"lines",
+                   "Marker ( -58.49750 -34.59875 Hito1 2 )\n"
+                   "Marker ( -58.49500 -34.59750 Hito2 2 )\n"
+                   "Marker ( -58.49250 -34.59625 Hito3 2 )\n"},
+        FormatCase{"json", R"j({"distance":"   1.1","count":"     4","direction":"63.4","lines":[)j"
+                           R"j("Marker ( -58.49750 -34.59875 Hito1 2 )",)j"
+                           R"j("Marker ( -58.49500 -34.59750 Hito2 2 )",)j"
+                           R"j("Marker ( -58.49250 -34.59625 Hito3 2 )"]})j"
+                           "\n"},
+        FormatCase{"csv",
+                   "lon,lat,name\n"
+                   "-58.49750,-34.59875,Hito1\n"
+                   "-58.49500,-34.59750,Hito2\n"
+                   "-58.49250,-34.59625,Hito3\n"},
+        FormatCase{"gpx",
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" version=\"1.1\" "
+                   "creator=\"rumbalis-cli\">\n"
+                   " <wpt lat=\"-34.59875\" lon=\"-58.49750\">\n  <name>Hito1</name>\n </wpt>\n"
+                   " <wpt lat=\"-34.59750\" lon=\"-58.49500\">\n  <name>Hito2</name>\n </wpt>\n"
+                   " <wpt lat=\"-34.59625\" lon=\"-58.49250\">\n  <name>Hito3</name>\n </wpt>\n"
+                   "</gpx>\n"},
+        FormatCase{"geojson", R"({"type":"FeatureCollection","features":[)"
+                              "\n"
+                              R"({"type":"Feature","geometry":{"type":"Point","coordinates":)"
+                              R"([-58.49750,-34.59875]},"properties":{"name":"Hito1"}},)"
+                              "\n"
+                              R"({"type":"Feature","geometry":{"type":"Point","coordinates":)"
+                              R"([-58.49500,-34.59750]},"properties":{"name":"Hito2"}},)"
+                              "\n"
+                              R"({"type":"Feature","geometry":{"type":"Point","coordinates":)"
+                              R"([-58.49250,-34.59625]},"properties":{"name":"Hito3"}})"
+                              "\n]}\n"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) { return info.param.format; });
+
+// Names that a writer must escape, quote or repair: CSV delimiters, XML markup, blanks at
+// the ends, a control character, and bytes that are not UTF-8 (a lone byte, an overlong
+// form, an encoded surrogate), each with the UTF-8 text that the documents hold for it.
+struct AwkwardName {
+  std::string name;
+  std::string utf8;
+};
+
+const std::string kFffd = "\xEF\xBF\xBD";  // U+FFFD, the replacement character
+const std::vector<AwkwardName> kAwkwardNames = {{"a,b", "a,b"},
+                                                {"say \"hi\"", "say \"hi\""},
+                                                {" edge ", " edge "},
+                                                {"<&>'", "<&>'"},
+                                                {"tab\there", "tab\there"},
+                                                {"ctl\x01", "ctl\x01"},
+                                                {"N\xFF", "N" + kFffd},
+                                                {"\xC0\x80", kFffd + kFffd},
+                                                {"\xED\xA0\x80", kFffd + kFffd + kFffd},
+                                                {"\xC3\xB1"
+                                                 "and\xC3\xBA",
+                                                 "\xC3\xB1"
+                                                 "and\xC3\xBA"}};
+
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
+  struct Rows {
+    std::vector<std::vector<std::string>> rows{{}};
+  } rows;
+  csv_parser parser;
+  csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+  const auto field = [](void* data, size_t size, void* out) {
+    static_cast<Rows*>(out)->rows.back().emplace_back(static_cast<char*>(data), size);
+  };
+  const auto row = [](int, void* out) { static_cast<Rows*>(out)->rows.emplace_back(); };
+  const std::size_t read = csv_parse(&parser, text.data(), text.size(), field, row, &rows);
+  EXPECT_EQ(read, text.size()) << csv_strerror(csv_error(&parser));
+  EXPECT_EQ(csv_fini(&parser, field, row, &rows), 0);
+  csv_free(&parser);
+  rows.rows.pop_back();  // the empty row opened after the last line end
+  return rows.rows;
+}
+
+TEST(FormatTest, CsvReadsBackAsTheMarkerNames) {
+  for (const auto& [name, utf8] : kAwkwardNames) {
+    for (const bool crlf : {false, true}) {
+      std::vector<std::string> arguments = {"--format", "csv", "0", "0", "0", "0.0090", name};
+      if (crlf) arguments.insert(arguments.begin(), "--crlf");
+      const ProgramResult result = Cli(arguments);
+      ASSERT_EQ(result.exitStatus, 0);
+      const auto rows = ReadCsv(result.out);
+      ASSERT_EQ(rows.size(), 4u) << result.out;
+      EXPECT_EQ(rows[0], (std::vector<std::string>{"lon", "lat", "name"}));
+      EXPECT_EQ(rows[3], (std::vector<std::string>{"0.00000", "0.00675", utf8 + "3"}));
+    }
+  }
+}
+
+ProgramResult ValidateGpx(const std::string& document) {
+  return RunProgram(XMLLINT, {"--noout", "--schema", GPX_SCHEMA, "-"}, document);
+}
+
+TEST(FormatTest, GpxIsValidWhateverTheNames) {
+  for (const auto& [name, utf8] : kAwkwardNames) {
+    const ProgramResult result = Segment("gpx", {"10", "20", "10", "20.0090", name});
+    ASSERT_EQ(result.exitStatus, 0);
+    const ProgramResult validation = ValidateGpx(result.out);
+    EXPECT_EQ(validation.exitStatus, 0) << validation.err << result.out;
+    EXPECT_NE(result.out.find("<wpt lat=\"20.00675\" lon=\"10.00000\">"), std::string::npos);
+  }
+  // A control character, which XML does not allow even escaped, becomes U+FFFD.
+  EXPECT_NE(Segment("gpx", {"0", "0", "0", "0.0090", "a\x01"}).out.find("<name>a" + kFffd + "1<"),
+            std::string::npos);
+  // A route with no segment is still a document.
+  EXPECT_EQ(ValidateGpx(Cli({"--route", "--format", "gpx"}, "1 2\n").out).exitStatus, 0);
+}
+
+TEST(FormatTest, GeoJsonReadsBackWithTheMarkerLinesValues) {
+  for (const auto& [name, utf8] : kAwkwardNames) {
+    const ProgramResult result = Segment("geojson", {"-58.5", "-34.6", "-58.49", "-34.595", name});
+    ASSERT_EQ(result.exitStatus, 0);
+    const auto document = nlohmann::json::parse(result.out);
+    EXPECT_EQ(document["type"], "FeatureCollection");
+    const auto& features = document["features"];
+    ASSERT_EQ(features.size(), 3u);
+    const auto& last = features[2];
+    EXPECT_EQ(last["type"], "Feature");
+    EXPECT_EQ(last["geometry"]["type"], "Point");
+    EXPECT_EQ(last["geometry"]["coordinates"], nlohmann::json::parse("[-58.49250,-34.59625]"));
+    EXPECT_EQ(last["properties"]["name"], utf8 + "3");
+  }
+}
+
+struct LeftOutCase {
+  std::string name;
+  std::vector<std::string> fields;
+  std::string format;
+  std::size_t kept;
+  std::string warning_count;  // empty: no warning
+};
+
+void PrintTo(const LeftOutCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LeftOutTest : public ::testing::TestWithParam<LeftOutCase> {};
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+TEST_P(LeftOutTest, MarkersWithoutAMapFormAreLeftOutWithOneWarning) {
+  const LeftOutCase& c = GetParam();
+  const ProgramResult result = Segment(c.format, c.fields);
+  EXPECT_EQ(result.exitStatus, 0);
+  const std::size_t kept = c.format == "csv"   ? Count(result.out, "\n") - 1
+                           : c.format == "gpx" ? Count(result.out, "<wpt ")
+                                               : Count(result.out, "\"Feature\"");
+  EXPECT_EQ(kept, c.kept);
+  if (c.warning_count.empty()) {
+    EXPECT_EQ(result.err, "");
+  } else {
+    EXPECT_EQ(Count(result.err, "\n"), 1u) << result.err;
+    EXPECT_NE(result.err.find("warning: " + c.warning_count + " marker(s) left out"),
+              std::string::npos)
+        << result.err;
+  }
+  // What is kept is still a document of its format.
+  if (c.format == "gpx") {
+    EXPECT_EQ(ValidateGpx(result.out).exitStatus, 0);
+  }
+  if (c.format == "geojson") {
+    EXPECT_TRUE(nlohmann::json::accept(result.out));
+  }
+}
+
+// 1e300 to -1e300 at the pole: 27 markers, every longitude but the middle one's (0.00000) in
+// exponent form (" 9.3E+0299"); every latitude above 90.
+const std::vector<std::string> kExponentLongitudes = {"1e300", "90", "-1e300", "90.009", "P"};
+// Across the antimeridian: longitudes 179.99250 to 180.00750; GPX stops before 180.
+const std::vector<std::string> kAcross180 = {"179.99", "0", "180.01", "0", "P"};
+// North across the pole: latitudes 89.99700, 90.00000 and 90.00300; GPX stops at 90.
+const std::vector<std::string> kAcrossThePole = {"0", "89.994", "0", "90.006", "P"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftOutTest,
+    ::testing::Values(LeftOutCase{"ExponentCsv", kExponentLongitudes, "csv", 1, "26"},
+                      LeftOutCase{"ExponentGpx", kExponentLongitudes, "gpx", 0, "27"},
+                      LeftOutCase{"ExponentGeoJson", kExponentLongitudes, "geojson", 1, "26"},
+                      LeftOutCase{"Across180Csv", kAcross180, "csv", 7, ""},
+                      LeftOutCase{"Across180Gpx", kAcross180, "gpx", 3, "4"},
+                      LeftOutCase{"Across180GeoJson", kAcross180, "geojson", 7, ""},
+                      LeftOutCase{"AcrossThePoleGpx", kAcrossThePole, "gpx", 2, "1"}),
+    [](const ::testing::TestParamInfo<LeftOutCase>& info) { return info.param.name; });
+
+TEST(FormatTest, OptionsThatDoNotFitTheFormatAreUsageErrors) {
+  for (const auto& arguments :
+       {std::vector<std::string>{"--format", "csv", "--summary", "1", "2", "3", "4"},
+        std::vector<std::string>{"--format", "gpx", "--crlf", "1", "2", "3", "4"},
+        std::vector<std::string>{"--format", "kml", "1", "2", "3", "4"},
+        std::vector<std::string>{"1", "2", "3", "4", "--format"},
+        std::vector<std::string>{"--route", "a.txt", "b.txt"}}) {
+    const ProgramResult result = Cli(arguments);
+    EXPECT_EQ(result.exitStatus, 2) << arguments[1];
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("Usage: rumbalis-cli"), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// A route file written for one test, removed when the test ends.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace rumbalis::testing {
+
+class RouteFile {
+ public:
+  explicit RouteFile(const std::string& text)
+      : path_(::testing::TempDir() + "route-" + TestName() + ".txt") {
+    std::ofstream(path_, std::ios::binary) << text;
+  }
+  RouteFile(const RouteFile&) = delete;
+  RouteFile& operator=(const RouteFile&) = delete;
+  ~RouteFile() { std::remove(path_.c_str()); }
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  // The running test's name, made fit for a file name ("Suite/Case/0" has slashes).
+  static std::string TestName() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+  }
+
+  std::string path_;
+};
+
+}  // namespace rumbalis::testing
