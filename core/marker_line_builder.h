@@ -1,0 +1,45 @@
+// Builds the marker lines of one segment, one index at a time:
+//   Marker ( LON LAT NAMEh 2 )
+// A piece that is the same as in the line before stays in place: along a meridian every
+// longitude text is the same, and then only the latitude and the index are written anew.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "extended_real.h"
+#include "segment_values.h"
+
+namespace rumbalis {
+
+struct Marker {
+  double lon;             // MarkerLon, degrees
+  double lat;             // MarkerLat, degrees
+  std::string_view line;  // valid until the next Build
+};
+
+class MarkerLineBuilder {
+ public:
+  // Takes the start, the differences, the count and the name from `values`; the name must
+  // outlive the builder.
+  explicit MarkerLineBuilder(const SegmentValues& values);
+
+  // Marker h lies h / MarkerCount of the way from the start, separately in longitude and
+  // latitude, each computed at extended precision and stored as a double.
+  Marker Build(std::uint32_t h);
+
+ private:
+  double start_lon_, start_lat_, delta_lon_, delta_lat_;
+  Extended divisor_;
+  std::string_view name_;
+  std::string line_;
+  char* longitude_start_;
+  char* latitude_start_ = nullptr;
+  char* index_start_ = nullptr;
+  bool first_ = true;
+  double lon_ = 0;
+  double lat_ = 0;
+};
+
+}  // namespace rumbalis
