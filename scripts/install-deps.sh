@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev
   qt6-base-dev libqscintilla2-qt6-dev fonts-freefont-ttf
   xvfb xauth
-  help2man scdoc
+  help2man scdoc dpkg-dev
 )
 packages+=("$@")
 
