@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libqscintilla2-qt6-dev fonts-freefont-ttf
   xvfb xauth
   help2man scdoc dpkg-dev
+  desktop-file-utils appstream lintian man-db file
 )
 packages+=("$@")
 
