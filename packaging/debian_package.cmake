@@ -3,6 +3,7 @@
 # The documentation every Debian package carries: its copyright and its change log, whose
 # newest entry must be this version.
 find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+find_program(GZIP gzip REQUIRED)
 execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${CMAKE_CURRENT_SOURCE_DIR}/changelog -S Version
                 OUTPUT_VARIABLE changelog_version OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
