@@ -38,9 +38,12 @@ for page in rumbalis rumbalis-cli; do
   [ -z "$warnings" ] || fail "man warns about $page.1: $warnings"
 done
 
-# The command-line program's page is made from its help, so it tells every option the help does.
-page=$(MANWIDTH=200 man -l "$usr/share/man/man1/rumbalis-cli.1.gz" 2>/dev/null)
-for option in $("$usr/bin/rumbalis-cli" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
-  grep -q -- "$option" <<<"$page" || fail "the manual page of rumbalis-cli lacks $option"
+# The command-line program's page is made from its help, so it tells every option the help
+# does, and every word with an accented letter comes through whole.
+help=$("$usr/bin/rumbalis-cli" --help)
+page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --nh --nj -l "$usr/share/man/man1/rumbalis-cli.1.gz" 2>/dev/null)
+for word in $(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u) \
+            $(LC_ALL=C grep -o '[^[:space:]]*[^ -~[:space:]][^[:space:]]*' <<<"$help" | sort -u); do
+  grep -qF -- "$word" <<<"$page" || fail "the manual page of rumbalis-cli lacks $word"
 done
 echo "install tree complete"
