@@ -9,6 +9,8 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libxml2-utils libcsv-dev
   qt6-base-dev libqscintilla2-qt6-dev fonts-freefont-ttf
   xvfb xauth
+  help2man scdoc dpkg-dev
+  desktop-file-utils appstream lintian man-db file
 )
 packages+=("$@")
 

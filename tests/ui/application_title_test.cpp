@@ -20,6 +20,8 @@ void ApplicationTitleTest::title_data() {
                                           << "my";
   QTest::newRow("first character keeps its case") << "/usr/bin/rumbalis"
                                                   << "rumbalis";
+  QTest::newRow("the installed window program")
+      << "/usr/bin/" RUMBALIS_WINDOW_FILE_NAME << "rumbalis";
   QTest::newRow("last of either separator") << "C:\\a/b\\Rumbalis_V1.exe"
                                             << "Rumbalis_v1";
   QTest::newRow("point in a folder name") << "/opt/r.1/Rumbalis"
