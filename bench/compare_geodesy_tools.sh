@@ -29,13 +29,14 @@ awk -v n="$points" 'BEGIN { for (i = 1; i <= n; ++i) print i * 250 }' >"$work/di
 size=$(stat -c %s "$work/lines")
 
 # Median and fastest wall time in milliseconds of `runs` runs of a command, output discarded.
+# The clock is bash's own (no process started to read it), so only the command is timed.
 measure() {
   local times=() start end
   for ((i = 0; i < runs; ++i)); do
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/./}
     "$@" >/dev/null
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
+    end=${EPOCHREALTIME/./}
+    times+=($((end - start)))
   done
   printf '%s\n' "${times[@]}" | sort -n |
     awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2;
