@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev
   qt6-base-dev libqscintilla2-qt6-dev fonts-freefont-ttf
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 packages+=("$@")
 
