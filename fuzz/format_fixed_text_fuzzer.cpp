@@ -8,10 +8,11 @@
 // digit it rounded at, so the text lies within half a unit of its last digit (fixed form) or
 // one unit (exponent form) of the value, plus the first rounding, below 10^-16 of the value.
 // When at most 17 digits show and the number reads back exactly, formatting that number again
-// gives the same text.
+// gives the same text, and the fixed form agrees with the C library's correctly rounded digits.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -113,6 +114,21 @@ Extended CheckExponentForm(std::string_view body, const Input& input) {
   return PowerOfTen(exponent - (n - 1));
 }
 
+// Against the C library's digits of the exact value, rounded to nearest with ties to even,
+// where at most 17 digits show: the same, or ours one unit further from zero because the value
+// lies within the first rounding of the half-way point (ours rounds half up).
+void CheckAgainstLibrary(std::string_view body, const Input& input) {
+  char expected[512];
+  std::snprintf(expected, sizeof expected, "%.*Lf", input.decimals, input.value);
+  if (body == expected) return;
+  const std::optional<Extended> ours = ReadBack(body);
+  const std::optional<Extended> theirs = ReadBack(expected);
+  FUZZ_CHECK(ours && theirs && std::fabs(*ours) > std::fabs(*theirs));
+  const Extended halfway = (*ours + *theirs) / 2;
+  FUZZ_CHECK(std::fabs(input.value - halfway) <=
+             1e-16L * std::max(std::fabs(input.value), Extended{10}));
+}
+
 void CheckFinite(std::string_view text, std::string_view body, const Input& input) {
   const Extended x = input.value;
   const bool exponent_form = input.decimals < 0 || !(std::fabs(x) < kFirstExponentFormValue);
@@ -135,10 +151,11 @@ void CheckFinite(std::string_view text, std::string_view body, const Input& inpu
   // reading back; a subnormal read back is not exact, and a form change makes another text.
   const bool same_form =
       exponent_form == (input.decimals < 0 || !(std::fabs(*read) < kFirstExponentFormValue));
-  if (CountDigits(body) - (exponent_form ? 4 : 0) <= 17 && same_form &&
-      (*read == 0 || std::fabs(*read) >= std::numeric_limits<Extended>::min())) {
+  if (CountDigits(body) - (exponent_form ? 4 : 0) > 17) return;
+  if (same_form && (*read == 0 || std::fabs(*read) >= std::numeric_limits<Extended>::min())) {
     FUZZ_CHECK(rumbalis::FormatFixedText(*read, input.width, input.decimals) == text);
   }
+  if (!exponent_form) CheckAgainstLibrary(body, input);
 }
 
 }  // namespace

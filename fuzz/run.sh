@@ -37,7 +37,7 @@ for target in "${targets[@]}"; do
   echo "== $target, ${seconds} s"
   mkdir -p "build/fuzz/corpus/$target"
   if ! "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
-      -max_len="${max_len[$target]:-4096}" -print_final_stats=1 \
+      -max_len="${max_len[$target]:-4096}" -use_value_profile=1 -print_final_stats=1 \
       -artifact_prefix="build/fuzz/artifacts/$target-" \
       "build/fuzz/corpus/$target" "fuzz/corpus/$target" 2>"build/fuzz/$target.log"; then
     failed+=("$target")
