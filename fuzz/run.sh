@@ -17,6 +17,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(parse_real_text_fuzzer parse_integer_text_fuzzer
                                      format_fixed_text_fuzzer calculate_segment_fuzzer)
 
+scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 cmake --preset release >/dev/null
