@@ -22,7 +22,8 @@ std::size_t PadInPlace(char* out, std::size_t length, int width) {
 }
 
 std::size_t WriteExponentForm(char* out, bool negative, DecimalScale scale, int width) {
-  const int n = std::clamp(std::min(width, kMaxTextWidth) - 8, 2, 18);
+  // Clamped first: width - 8 would overflow for the most negative widths.
+  const int n = std::clamp(std::clamp(width, 0, kMaxTextWidth) - 8, 2, 18);
   DigitRow c;
   MakeDigits(scale.scaled, n, c);
   const int first = c[0] != '0' ? 0 : 1;

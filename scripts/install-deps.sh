@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   help2man scdoc dpkg-dev
   desktop-file-utils appstream lintian man-db file
+  clang libclang-rt-14-dev
 )
 packages+=("$@")
 

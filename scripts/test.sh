@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds both presets (release, and debug with AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test in each. Installs the Debian packages it needs first.
+# and runs every test in each, then runs each fuzz target for 30 seconds. Installs the Debian
+# packages it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,3 +11,4 @@ for preset in release debug; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+fuzz/run.sh 30

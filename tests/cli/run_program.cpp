@@ -1,5 +1,6 @@
 #include "run_program.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -29,11 +30,23 @@ struct Pipe {
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input) {
+  ProgramSetup setup;
+  setup.input = input;
+  return RunProgram(program, arguments, setup);
+}
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const ProgramSetup& setup) {
+  const std::string& input = setup.input;
   Pipe in, out, err;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in.read, 0);
-  posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+  if (setup.outputPath.empty()) {
+    posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, setup.outputPath.c_str(), O_WRONLY, 0);
+  }
   posix_spawn_file_actions_adddup2(&actions, err.write, 2);
   for (int fd : {in.read, in.write, out.read, out.write, err.read, err.write}) {
     posix_spawn_file_actions_addclose(&actions, fd);
@@ -44,7 +57,8 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   argv.push_back(nullptr);
 
   // This process ignores SIGPIPE (a program may exit before reading all its input); the
-  // program itself starts with the default disposition, as from a shell.
+  // program itself starts with the default disposition, as from a shell, unless the setup
+  // asks for it to inherit the ignored one.
   std::signal(SIGPIPE, SIG_IGN);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
@@ -52,7 +66,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  if (!setup.sigpipeIgnored) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
   pid_t pid;
   const int spawned =
@@ -82,9 +96,8 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
       const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-      if (n > 0) {
-        sinks[i]->append(buffer, static_cast<std::size_t>(n));
-      } else {
+      if (n > 0) sinks[i]->append(buffer, static_cast<std::size_t>(n));
+      if (n <= 0 || (i == 0 && result.out.size() >= setup.outputLimit)) {
         close(fds[i].fd);
         fds[i].fd = -1;
         --open_outputs;

@@ -2,6 +2,7 @@
 // its exit status, for tests that drive a command-line program as a user would.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,17 @@ struct ProgramResult {
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input = {});
+
+// How the program's standard streams are set up, for runs that test a hostile environment.
+struct ProgramSetup {
+  std::string input;       // standard input
+  std::string outputPath;  // when set, standard output is this file, opened for writing
+  // Standard output is closed, as by a reader that went away, once this much has been read.
+  std::size_t outputLimit = static_cast<std::size_t>(-1);
+  bool sigpipeIgnored = false;  // the program starts with SIGPIPE ignored instead of default
+};
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const ProgramSetup& setup);
 
 }  // namespace rumbalis::testing

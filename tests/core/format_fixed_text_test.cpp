@@ -74,6 +74,10 @@ TEST(FormatFixedText, WidthAndDecimalsAreCapped) {
   EXPECT_EQ(FormatFixedText(1, -1000, 1), "1.0");
   EXPECT_EQ(FormatFixedText(0.5, 0, 500), "0.5" + std::string(215, '0'));
   EXPECT_EQ(FormatFixedText(1e300, 1000, -1), std::string(229, ' ') + " 1.00000000000000005E+0300");
+  // The most negative widths add no blanks and give two digits, as any width of 0 or less.
+  for (const int width : {std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 7}) {
+    EXPECT_EQ(FormatFixedText(1234.5678, width, -1), " 1.2E+0003") << width;
+  }
 }
 
 TEST(FormatFixedText, LongestFixedTextIs255Characters) {

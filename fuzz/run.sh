@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang, the fuzz preset: optimised, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for SECONDS (default 30), one after the other.
+# First checks that the clang build computes exactly what the g++ release build computes, so
+# that the fuzzers test the arithmetic that ships.
+#
+# The seeds in fuzz/corpus/TARGET are read, never written; what the fuzzer learns collects in
+# build/fuzz/corpus/TARGET and is reused by the next run. An input that fails a check is left
+# in build/fuzz/artifacts/ (replay it: build/fuzz/fuzz/TARGET FILE).
+#
+# Usage: fuzz/run.sh [SECONDS [TARGET...]]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(parse_real_text_fuzzer parse_integer_text_fuzzer
+                                     format_fixed_text_fuzzer calculate_segment_fuzzer)
+
+scripts/install-deps.sh
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+cmake --preset release >/dev/null
+cmake --build --preset release --target number_text_samples
+
+build/release/fuzz/number_text_samples >build/fuzz/samples-g++.txt
+build/fuzz/fuzz/number_text_samples >build/fuzz/samples-clang.txt
+if ! cmp -s build/fuzz/samples-g++.txt build/fuzz/samples-clang.txt; then
+  echo "The clang build computes differently from the g++ build (first differences):" >&2
+  diff build/fuzz/samples-g++.txt build/fuzz/samples-clang.txt | head -20 >&2
+  exit 1
+fi
+
+declare -A max_len=([parse_real_text_fuzzer]=8192 [format_fixed_text_fuzzer]=18)
+mkdir -p build/fuzz/artifacts
+failed=()
+for target in "${targets[@]}"; do
+  echo "== $target, ${seconds} s"
+  mkdir -p "build/fuzz/corpus/$target"
+  if ! "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+      -max_len="${max_len[$target]:-4096}" -use_value_profile=1 -print_final_stats=1 \
+      -artifact_prefix="build/fuzz/artifacts/$target-" \
+      "build/fuzz/corpus/$target" "fuzz/corpus/$target" 2>"build/fuzz/$target.log"; then
+    failed+=("$target")
+    tail -40 "build/fuzz/$target.log" >&2
+  fi
+  grep -E '^(Done|stat::number_of_executed_units)' "build/fuzz/$target.log" || true
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Fuzzing failed: ${failed[*]} (logs in build/fuzz/, inputs in build/fuzz/artifacts/)" >&2
+  exit 1
+fi

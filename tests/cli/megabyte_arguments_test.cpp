@@ -1,0 +1,93 @@
+// rumbalis-cli on arguments of a megabyte. The kernel passes no single argument longer than
+// 128 KiB to a program, so these run the command line in this process, with its output in
+// temporary files; a field of the window takes texts of any length.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "run_cli.h"
+#include "three_markers.h"
+
+namespace {
+
+using rumbalis::testing::ThreeLines;
+using rumbalis::testing::ThreeMarkers;
+
+constexpr std::size_t kMegabyte = 1 << 20;
+
+struct CliRun {
+  int exitStatus;
+  std::string out;
+  std::string err;
+  bool operator==(const CliRun&) const = default;
+};
+
+void PrintTo(const CliRun& run, std::ostream* os) {
+  *os << "status " << run.exitStatus << ", output " << testing::PrintToString(run.out.substr(0, 120))
+      << ", errors " << testing::PrintToString(run.err);
+}
+
+std::string ReadAll(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char buffer[65536];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+  std::fclose(file);
+  return text;
+}
+
+CliRun RunInProcess(const std::vector<std::string>& arguments) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  const int status = rumbalis::cli::RunCli(argv, fileno(out), fileno(err));
+  return {status, ReadAll(out), ReadAll(err)};
+}
+
+TEST(MegabyteArgumentsTest, AMegabyteNameIsCarriedIntoEveryLine) {
+  std::string name(kMegabyte, 'N');
+  name[0] = '\xFF';  // not UTF-8 either
+  const CliRun plain = RunInProcess(ThreeMarkers(name));
+  EXPECT_EQ(plain.exitStatus, 0);
+  EXPECT_TRUE(plain.out == ThreeLines(name)) << "the lines differ";
+
+  std::vector<std::string> arguments = ThreeMarkers(name);
+  arguments.insert(arguments.begin(), "--json");
+  const CliRun json = RunInProcess(arguments);
+  ASSERT_EQ(json.exitStatus, 0);
+  const auto object = nlohmann::json::parse(json.out);
+  EXPECT_TRUE(object["lines"][2] == "Marker ( 0.00000 0.00675 \xEF\xBF\xBD" + name.substr(1) +
+                                        "3 2 )");
+}
+
+// Each megabyte coordinate reads as the short text beside it.
+struct LongCoordinate {
+  const char* what;
+  std::string text;
+  std::string shortText;
+};
+
+TEST(MegabyteArgumentsTest, AMegabyteCoordinateReadsAsItsShortForm) {
+  const std::string zeros(kMegabyte, '0');
+  const std::vector<LongCoordinate> coordinates = {
+      {"leading zeros", zeros + "0.009", "0.009"},
+      {"leading blanks", std::string(kMegabyte, ' ') + "0.009", "0.009"},
+      {"fraction digits past the smallest extended", "0." + zeros + "1", "0"},
+      {"a megabyte of other bytes", std::string(kMegabyte, '\xFF'), "0"},
+      // More than 4932 digits leave the extended range: an overflow, as for 1e5000.
+      {"a megabyte of digits", std::string(kMegabyte, '1'), "1e5000"},
+  };
+  for (const LongCoordinate& coordinate : coordinates) {
+    const CliRun run = RunInProcess({"--summary", "0", "0", "0", coordinate.text, "P"});
+    EXPECT_EQ(run, RunInProcess({"--summary", "0", "0", "0", coordinate.shortText, "P"}))
+        << coordinate.what;
+  }
+}
+
+}  // namespace
