@@ -14,8 +14,14 @@ bool RunSegment(const SegmentTexts& texts, FormatOutput& output, OutputBuffer& o
     CalculateSegment(texts, output);
   } catch (const EMathError& error) {
     output.EndSegment(error.what());
-    out.Flush();  // what was made before the error comes ahead of the message
-    WriteMessage(err_fd, std::string(error_prefix) + WithFullStop(error.what()) + "\n");
+    const std::string message = std::string(error_prefix) + WithFullStop(error.what()) + "\n";
+    try {
+      out.Flush();  // what was made before the error comes ahead of the message
+    } catch (const OutputError&) {
+      WriteMessage(err_fd, message);  // an output that fails does not hide the error
+      throw;
+    }
+    WriteMessage(err_fd, message);
     return false;
   }
   output.EndSegment();

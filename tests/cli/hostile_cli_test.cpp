@@ -52,6 +52,7 @@ TEST(HostileCliTest, AReaderThatGoesAwayEndsTheProgramQuietly) {
 struct FullDiskRun {
   std::vector<std::string> arguments;
   int exitStatus;
+  std::string calculationError = {};  // reported ahead of the output's failure
 };
 
 TEST(HostileCliTest, AFullDiskIsReportedWithStatusThree) {
@@ -63,8 +64,9 @@ TEST(HostileCliTest, AFullDiskIsReportedWithStatusThree) {
       {With({"--json"}, ThreeMarkers("P")), 3},
       {{"--crlf", "0", "0", "0", "360"}, 3},
       {{"--help"}, 3},
-      // A failing run whose output is the JSON object with the error.
-      {{"--json", "0", "0", "0", "1e307"}, 3},
+      // A failing run whose output is the JSON object with the error: both are reported.
+      {{"--json", "0", "0", "0", "1e307"}, 3, "Floating point overflow.\n"},
+      {{"--summary", "0", "0", "1e-300", "1e300"}, 3, "Floating point overflow.\n"},
       // Nothing to write: nothing fails.
       {{"0", "0", "0", "0"}, 0},
   };
@@ -73,7 +75,8 @@ TEST(HostileCliTest, AFullDiskIsReportedWithStatusThree) {
     const ProgramResult result = Cli(run.arguments, setup);
     EXPECT_EQ(result.exitStatus, run.exitStatus);
     if (run.exitStatus == 3) {
-      EXPECT_EQ(result.err, "rumbalis-cli: cannot write the output: No space left on device\n");
+      EXPECT_EQ(result.err, run.calculationError +
+                                "rumbalis-cli: cannot write the output: No space left on device\n");
     } else {
       EXPECT_EQ(result.err, "");
     }
