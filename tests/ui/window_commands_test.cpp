@@ -18,11 +18,6 @@ const QString kWorkedExampleLines = QStringLiteral(
     "Marker ( -58.49500 -34.59750 Hito2 2 )\r\n"
     "Marker ( -58.49250 -34.59625 Hito3 2 )\r\n");
 
-QByteArray ClipboardBytes() {
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  return data == nullptr ? QByteArray() : data->data(QStringLiteral("text/plain"));
-}
-
 }  // namespace
 
 class WindowCommandsTest : public WindowFixture {

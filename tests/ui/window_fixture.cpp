@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,6 +16,11 @@ bool WindowFixture::OpenWindow() {
 
 void WindowFixture::Click(const char* buttonName) {
   QTest::mouseClick(&Find<QPushButton>(buttonName), Qt::LeftButton);
+}
+
+QByteArray ClipboardBytes() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data == nullptr ? QByteArray() : data->data(QStringLiteral("text/plain"));
 }
 
 ErrorBoxCloser::ErrorBoxCloser() {

@@ -46,6 +46,9 @@ class WindowFixture : public QObject {
   std::unique_ptr<TForm1> window_;
 };
 
+// The plain text on the clipboard, byte for byte (line ends included).
+QByteArray ClipboardBytes();
+
 // What an error box showed.
 struct ShownBox {
   QString title;

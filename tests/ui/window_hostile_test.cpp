@@ -19,11 +19,6 @@
 
 namespace {
 
-QByteArray ClipboardBytes() {
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  return data == nullptr ? QByteArray() : data->data(QStringLiteral("text/plain"));
-}
-
 constexpr std::array<const char*, 5> kFields = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit6"};
 constexpr std::array<const char*, 3> kValueLabels = {"Label17", "Label14", "Label13"};
 
