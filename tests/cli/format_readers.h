@@ -6,6 +6,7 @@
 #include <csv.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ inline std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
   } rows;
   csv_parser parser;
   csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+  // libcsv grows its field buffer by a fixed step, 128 bytes by default: a field of a
+  // megabyte would take thousands of reallocations. A step of the whole text makes it one.
+  csv_set_blk_size(&parser, std::max<std::size_t>(text.size(), 128));
   const auto field = [](void* data, size_t size, void* out) {
     static_cast<Rows*>(out)->rows.back().emplace_back(static_cast<char*>(data), size);
   };
