@@ -69,8 +69,8 @@ void GpxOutput::WriteMarker(const MarkerFields& marker) {
   lat_.set_value(text_.assign(marker.lat).c_str());
   lon_.set_value(text_.assign(marker.lon).c_str());
   name_.set_value(text_.assign(base_name_).append(marker.index).c_str());
-  waypoint_.print(writer_, " ", pugi::format_indent | pugi::format_no_escapes,
-                  pugi::encoding_utf8, /*depth=*/1);
+  waypoint_.print(writer_, " ", pugi::format_indent | pugi::format_no_escapes, pugi::encoding_utf8,
+                  /*depth=*/1);
 }
 
 }  // namespace rumbalis::cli
