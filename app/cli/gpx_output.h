@@ -1,6 +1,6 @@
 // GPX 1.1: one waypoint (wpt) per marker, with the marker line's coordinate texts as its lat
-// and lon attributes and the marker's name as its name element. pugixml writes each waypoint,
-// escaping its texts, so that the document streams one waypoint at a time.
+// and lon attributes and the marker's name, escaped once per segment, as its name element.
+// pugixml writes each waypoint, so that the document streams one waypoint at a time.
 #pragma once
 
 #include <pugixml.hpp>

@@ -20,9 +20,18 @@ namespace {
   throw InputError(std::string(what) + ": " + std::strerror(errno));
 }
 
+// A folder opens for reading like a file and fails only at the first read, where the
+// message could no longer name it: it is refused here, by its name.
 int OpenRoute(std::string_view path) {
+  const std::string what = "cannot open the route " + std::string(path);
   const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) RaiseInputError("cannot open the route " + std::string(path));
+  if (fd < 0) RaiseInputError(what);
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(fd);
+    errno = EISDIR;
+    RaiseInputError(what);
+  }
   return fd;
 }
 

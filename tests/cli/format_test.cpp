@@ -1,6 +1,5 @@
 // rumbalis-cli --format: every format carries the marker lines' digits, and each map format
 // is read back by a real reader of that format.
-#include <csv.h>
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -8,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "format_readers.h"
 #include "run_program.h"
 
 namespace {
 
 using rumbalis::testing::ProgramResult;
+using rumbalis::testing::ReadCsv;
 using rumbalis::testing::RunProgram;
+using rumbalis::testing::ValidateGpx;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const std::string& input = {}) {
   return RunProgram(RUMBALIS_CLI, arguments, input);
@@ -106,24 +108,6 @@ const std::vector<AwkwardName> kAwkwardNames = {{"a,b", "a,b"},
                                                  "\xC3\xB1"
                                                  "and\xC3\xBA"}};
 
-std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
-  struct Rows {
-    std::vector<std::vector<std::string>> rows{{}};
-  } rows;
-  csv_parser parser;
-  csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
-  const auto field = [](void* data, size_t size, void* out) {
-    static_cast<Rows*>(out)->rows.back().emplace_back(static_cast<char*>(data), size);
-  };
-  const auto row = [](int, void* out) { static_cast<Rows*>(out)->rows.emplace_back(); };
-  const std::size_t read = csv_parse(&parser, text.data(), text.size(), field, row, &rows);
-  EXPECT_EQ(read, text.size()) << csv_strerror(csv_error(&parser));
-  EXPECT_EQ(csv_fini(&parser, field, row, &rows), 0);
-  csv_free(&parser);
-  rows.rows.pop_back();  // the empty row opened after the last line end
-  return rows.rows;
-}
-
 TEST(FormatTest, CsvReadsBackAsTheMarkerNames) {
   for (const auto& [name, utf8] : kAwkwardNames) {
     for (const bool crlf : {false, true}) {
@@ -137,10 +121,6 @@ TEST(FormatTest, CsvReadsBackAsTheMarkerNames) {
       EXPECT_EQ(rows[3], (std::vector<std::string>{"0.00000", "0.00675", utf8 + "3"}));
     }
   }
-}
-
-ProgramResult ValidateGpx(const std::string& document) {
-  return RunProgram(XMLLINT, {"--noout", "--schema", GPX_SCHEMA, "-"}, document);
 }
 
 TEST(FormatTest, GpxIsValidWhateverTheNames) {
