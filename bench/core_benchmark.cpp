@@ -61,13 +61,13 @@ void MarkerLines(benchmark::State& state, const rumbalis::SegmentTexts& segment)
 void BM_MarkerLinesMeridian(benchmark::State& state) {
   MarkerLines(state, {"0", "0", "0", "360", "Hito"});
 }
-BENCHMARK(BM_MarkerLinesMeridian)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkerLinesMeridian)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A diagonal, start 0 0 and arrival 254 254 (131,751 lines): both texts change on every line.
 void BM_MarkerLinesDiagonal(benchmark::State& state) {
   MarkerLines(state, {"0", "0", "254", "254", "Hito"});
 }
-BENCHMARK(BM_MarkerLinesDiagonal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkerLinesDiagonal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

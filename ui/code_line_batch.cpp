@@ -1,5 +1,6 @@
 #include "ui/code_line_batch.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace rumbalis {
@@ -20,11 +21,16 @@ void CodeLineBatch::Add(std::string_view line) {
   ++lines_;
 }
 
-void CodeLineBatch::Expect(std::size_t lines) {
+void CodeLineBatch::Expect(std::size_t lines, std::size_t line_length) {
   if (lines_ + lines > kCodeListMaxLines) {
     Clear();
     throw CodeListTooLong();
   }
+  // Room for the line break and for longer marker numbers further down the list; growing the
+  // text by doubling would copy it over and over.
+  constexpr std::size_t kSlack = 2 + 8;
+  const std::size_t per_line = std::min(line_length + kSlack, kCodeListMaxBytes);
+  text_.reserve(text_.size() + std::min(lines * per_line, kCodeListMaxBytes));
 }
 
 void CodeLineBatch::Clear() {

@@ -27,8 +27,9 @@ class CodeLineBatch {
   // Adds the line and its line break (carriage return, line feed). Past either limit it drops
   // every line gathered so far and raises CodeListTooLong.
   void Add(std::string_view line);
-  // Refuses at once, with CodeListTooLong, a list known to come to more than the limit.
-  void Expect(std::size_t lines);
+  // Refuses at once, with CodeListTooLong, a list known to come to more than the limit;
+  // otherwise makes room for it, its lines about as long as `line_length`.
+  void Expect(std::size_t lines, std::size_t line_length);
   std::size_t Lines() const { return lines_; }
   bool Empty() const { return text_.empty(); }
   void Clear();

@@ -81,13 +81,23 @@ void CodeList::DrawTextInWidgetFont() {
 
 void CodeList::ReplaceText(std::string_view text) {
   SendScintilla(SCI_SETUNDOCOLLECTION, false);
-  SendScintilla(SCI_CLEARALL);
+  WithoutChangeNotices([this] { SendScintilla(SCI_CLEARALL); });
   AppendText(text);
 }
 
 void CodeList::AppendText(std::string_view text) {
   SendScintilla(SCI_SETUNDOCOLLECTION, false);
-  SendScintilla(SCI_APPENDTEXT, text.size(), text.data());
+  WithoutChangeNotices([&] { SendScintilla(SCI_APPENDTEXT, text.size(), text.data()); });
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETUNDOCOLLECTION, true);
+}
+
+template <typename Change>
+void CodeList::WithoutChangeNotices(Change change) {
+  // The editor would turn each change notice into a QString of the whole text inserted or
+  // removed: tens of milliseconds for a long list, and nothing here listens to them.
+  const auto mask = SendScintilla(SCI_GETMODEVENTMASK);
+  SendScintilla(SCI_SETMODEVENTMASK, 0);
+  change();
+  SendScintilla(SCI_SETMODEVENTMASK, mask);
 }

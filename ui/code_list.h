@@ -20,8 +20,11 @@ class CodeList : public QsciScintilla {
   QString Text();
   void Empty();
   void AddLine(std::string_view line);  // UTF-8; raises rumbalis::CodeListTooLong
-  // Raises rumbalis::CodeListTooLong at once when `lines` more would not fit.
-  void ExpectLines(std::size_t lines) { added_.Expect(lines); }
+  // Raises rumbalis::CodeListTooLong at once when `lines` more would not fit; otherwise makes
+  // room for them, each about `line_length` long.
+  void ExpectLines(std::size_t lines, std::size_t line_length) {
+    added_.Expect(lines, line_length);
+  }
   std::size_t LinesAdded() const { return added_.Lines(); }
   void SelectAll();
   void CopySelection();
@@ -42,6 +45,8 @@ class CodeList : public QsciScintilla {
   // list.
   void ReplaceText(std::string_view text);
   void AppendText(std::string_view text);
+  template <typename Change>
+  void WithoutChangeNotices(Change change);
 
   rumbalis::CodeLineBatch added_;
 };

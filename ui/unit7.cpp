@@ -78,7 +78,8 @@ void TForm1::AddCodeLine(std::string_view line) {
   // The first line tells how many follow: a list too long for the window is refused before
   // a million lines are made for nothing.
   if (Memo1->LinesAdded() == 0) {
-    Memo1->ExpectLines(static_cast<std::uint32_t>(rumbalis::WorkingValues().MarkerCount) - 1);
+    Memo1->ExpectLines(static_cast<std::uint32_t>(rumbalis::WorkingValues().MarkerCount) - 1,
+                       line.size());
   }
   Memo1->AddLine(line);
 }

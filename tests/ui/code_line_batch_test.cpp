@@ -30,11 +30,11 @@ TEST(CodeLineBatch, HoldsAMillionLinesAndRefusesOneMore) {
 
 TEST(CodeLineBatch, RefusesAtOnceAListKnownToBeTooLong) {
   CodeLineBatch batch;
-  batch.Expect(kCodeListMaxLines);
+  batch.Expect(kCodeListMaxLines, 40);
   batch.Add("x");
-  EXPECT_THROW(batch.Expect(kCodeListMaxLines), CodeListTooLong);
+  EXPECT_THROW(batch.Expect(kCodeListMaxLines, 40), CodeListTooLong);
   EXPECT_TRUE(batch.Empty());
-  EXPECT_THROW(batch.Expect(4'000'000'000u), CodeListTooLong);
+  EXPECT_THROW(batch.Expect(4'000'000'000u, 40), CodeListTooLong);
 }
 
 TEST(CodeLineBatch, HoldsAtMostItsBytesLineBreaksIncluded) {
