@@ -11,16 +11,6 @@ namespace {
 
 constexpr std::int32_t kLargestFixedExponent = 35;  // 2^120 and above take the exponent form
 
-// Moves the body written at out[0] right to reach `width`, blanks in front.
-std::size_t PadInPlace(char* out, std::size_t length, int width) {
-  const auto target = static_cast<std::size_t>(std::clamp(width, 0, kMaxTextWidth));
-  if (target <= length) return length;
-  const std::size_t blanks = target - length;
-  std::memmove(out + blanks, out, length);
-  std::memset(out, ' ', blanks);
-  return target;
-}
-
 std::size_t WriteExponentForm(char* out, bool negative, DecimalScale scale, int width) {
   // Clamped first: width - 8 would overflow for the most negative widths.
   const int n = std::clamp(std::clamp(width, 0, kMaxTextWidth) - 8, 2, 18);
