@@ -7,6 +7,7 @@
 #include "core/calculate_segment.h"
 #include "core/float_environment.h"
 #include "core/format_text.h"
+#include "core/list_markers_in_order.h"
 #include "core/parse_text.h"
 
 namespace {
@@ -23,19 +24,30 @@ void BM_ParseRealText(benchmark::State& state) {
 BENCHMARK(BM_ParseRealText);
 
 // The shapes the program uses: marker coordinates (3, 5), distance (6, 1), direction (3, 1).
+// FormatFixedText takes extended values; the stored working values, doubles, have a faster
+// entry of their own.
+std::size_t WriteText(char* out, Extended value, int width, int decimals) {
+  return rumbalis::WriteFixedText(out, value, width, decimals);
+}
+std::size_t WriteText(char* out, double value, int width, int decimals) {
+  return rumbalis::WriteStoredFixedText(out, value, width, decimals);
+}
+
+template <class Value>
 void BM_FormatFixedText(benchmark::State& state) {
-  const Extended values[] = {-58.4975, -34.59875, 0.00203, 359.99775, 123.9, 63.4};
+  const Value values[] = {-58.4975, -34.59875, 0.00203, 359.99775, 123.9, 63.4};
   const int width = static_cast<int>(state.range(0));
   const int decimals = static_cast<int>(state.range(1));
   rumbalis::NumberTextBuffer buffer;
   for (auto _ : state) {
-    for (Extended value : values) {
-      benchmark::DoNotOptimize(rumbalis::WriteFixedText(buffer, value, width, decimals));
+    for (Value value : values) {
+      benchmark::DoNotOptimize(WriteText(buffer.data(), value, width, decimals));
     }
   }
   state.SetItemsProcessed(state.iterations() * std::size(values));
 }
-BENCHMARK(BM_FormatFixedText)->Args({3, 5})->Args({6, 1})->Args({3, 1});
+BENCHMARK(BM_FormatFixedText<Extended>)->Args({3, 5})->Args({6, 1})->Args({3, 1});
+BENCHMARK(BM_FormatFixedText<double>)->Args({3, 5})->Args({6, 1});
 
 class CountingOutput : public rumbalis::SegmentOutput {
  public:
@@ -62,6 +74,17 @@ void BM_MarkerLinesMeridian(benchmark::State& state) {
   MarkerLines(state, {"0", "0", "0", "360", "Hito"});
 }
 BENCHMARK(BM_MarkerLinesMeridian)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same list built by this thread alone.
+void BM_MarkerLinesMeridianOneThread(benchmark::State& state) {
+  CountingOutput output;
+  rumbalis::SegmentValues values;
+  rumbalis::CalculateSegment({"0", "0", "0", "360", "Hito"}, output, values);
+  output.lines = 0;
+  for (auto _ : state) rumbalis::ListMarkersInOrder(output, values);
+  state.SetItemsProcessed(output.lines);
+}
+BENCHMARK(BM_MarkerLinesMeridianOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A diagonal, start 0 0 and arrival 254 254 (131,751 lines): both texts change on every line.
 void BM_MarkerLinesDiagonal(benchmark::State& state) {

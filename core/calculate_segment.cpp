@@ -56,12 +56,11 @@ void CalculateSegment(const SegmentTexts& texts, SegmentOutput& output, SegmentV
   const Extended mean_latitude_radians =
       Div(Mul(Div(Add(v.StartLat, v.ArrivalLat), 2), kRadiansPerTurn), kDegreesPerTurn);
   const Extended cosine = Cos(mean_latitude_radians);
-  v.EastKm = StoreDouble(
-      Mul(cosine, Div(Mul(kEarthCircumferenceKm, v.DeltaLon), kDegreesPerTurn)));
+  v.EastKm = StoreDouble(Mul(cosine, Div(Mul(kEarthCircumferenceKm, v.DeltaLon), kDegreesPerTurn)));
   v.DistanceKm = StoreDouble(Sqrt(Add(Mul(v.EastKm, v.EastKm), Mul(v.NorthKm, v.NorthKm))));
 
   NumberTextBuffer distance;
-  const std::size_t distance_length = WriteFixedText(distance, v.DistanceKm, 6, 1);
+  const std::size_t distance_length = WriteStoredFixedText(distance.data(), v.DistanceKm, 6, 1);
   // The whole kilometres as the text shows them: the parse stops at the point.
   v.WholeKm = ParseIntegerText(TextOf(distance, distance_length)).value;
   v.MarkerCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(v.WholeKm) << 2);
@@ -72,7 +71,8 @@ void CalculateSegment(const SegmentTexts& texts, SegmentOutput& output, SegmentV
 
   StoreBearing(v);
   NumberTextBuffer direction;
-  output.ShowDirection(TextOf(direction, WriteFixedText(direction, v.BearingDeg, 3, 1)));
+  output.ShowDirection(
+      TextOf(direction, WriteStoredFixedText(direction.data(), v.BearingDeg, 3, 1)));
 
   ListMarkers(output, v);
 }

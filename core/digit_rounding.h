@@ -3,31 +3,63 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "extended_real.h"
 
 namespace rumbalis {
 
 inline constexpr std::uint64_t kPowersOfTenInteger[20] = {1ull,
-                                                           10ull,
-                                                           100ull,
-                                                           1000ull,
-                                                           10000ull,
-                                                           100000ull,
-                                                           1000000ull,
-                                                           10000000ull,
-                                                           100000000ull,
-                                                           1000000000ull,
-                                                           10000000000ull,
-                                                           100000000000ull,
-                                                           1000000000000ull,
-                                                           10000000000000ull,
-                                                           100000000000000ull,
-                                                           1000000000000000ull,
-                                                           10000000000000000ull,
-                                                           100000000000000000ull,
-                                                           1000000000000000000ull,
-                                                           10000000000000000000ull};
+                                                          10ull,
+                                                          100ull,
+                                                          1000ull,
+                                                          10000ull,
+                                                          100000ull,
+                                                          1000000ull,
+                                                          10000000ull,
+                                                          100000000ull,
+                                                          1000000000ull,
+                                                          10000000000ull,
+                                                          100000000000ull,
+                                                          1000000000000ull,
+                                                          10000000000000ull,
+                                                          100000000000000ull,
+                                                          1000000000000000ull,
+                                                          10000000000000000ull,
+                                                          100000000000000000ull,
+                                                          1000000000000000000ull,
+                                                          10000000000000000000ull};
+
+// operation(std::integral_constant<int, dropped>{}) for `dropped` from 1 to 17, so that the
+// operation divides by a constant 10^dropped (a multiplication once compiled); `otherwise`
+// for any other count.
+template <class Result, class Operation>
+Result WithDroppedDigits(int dropped, Result otherwise, Operation&& operation) {
+  switch (dropped) {
+#define RUMBALIS_DROPPED_CASE(k) \
+  case k:                        \
+    return operation(std::integral_constant<int, k>{});
+    RUMBALIS_DROPPED_CASE(1)
+    RUMBALIS_DROPPED_CASE(2)
+    RUMBALIS_DROPPED_CASE(3)
+    RUMBALIS_DROPPED_CASE(4)
+    RUMBALIS_DROPPED_CASE(5)
+    RUMBALIS_DROPPED_CASE(6)
+    RUMBALIS_DROPPED_CASE(7)
+    RUMBALIS_DROPPED_CASE(8)
+    RUMBALIS_DROPPED_CASE(9)
+    RUMBALIS_DROPPED_CASE(10)
+    RUMBALIS_DROPPED_CASE(11)
+    RUMBALIS_DROPPED_CASE(12)
+    RUMBALIS_DROPPED_CASE(13)
+    RUMBALIS_DROPPED_CASE(14)
+    RUMBALIS_DROPPED_CASE(15)
+    RUMBALIS_DROPPED_CASE(16)
+    RUMBALIS_DROPPED_CASE(17)
+#undef RUMBALIS_DROPPED_CASE
+  }
+  return otherwise;
+}
 
 // s * 10^17 (0 <= s < 16) rounded to an integer, to nearest with ties to even: the digits
 // c[0..18] as one number below 1.6 * 10^18.
@@ -41,6 +73,11 @@ inline std::uint64_t WholeUnits(Extended s) {
 // c[0..n] for n < 18 as one number: the units rounded half up at digit n, which looks only at
 // digit n + 1 (a remainder of half a step or more rounds up).
 std::uint64_t RoundedDigits(std::uint64_t units, int n);
+
+// Writes the fixed-point body of `digits`, the rounded c[0..n] (n = integer_digits + decimals)
+// as one number: the integer part, then the point and `decimals` digits when there are any. A
+// value of 10^n or more (a carry into c[0]) gets one more integer digit. Returns the end.
+char* WriteRoundedFixedBody(char* p, std::uint64_t digits, int integer_digits, int decimals);
 
 // Writes the `count` low decimal digits of value, leading zeros included, ending before `end`,
 // and returns what is left of value above them.

@@ -45,20 +45,6 @@ char* WriteFixedBody(char* p, const DigitRow& c, int first, std::size_t integer_
   return p;
 }
 
-// Fewer than 18 digits after c[0], the common case: the rounded digits fit one integer and
-// are written straight into place.
-char* WriteShortFixedBody(char* p, Extended s, int integer_digits, int decimals) {
-  const int n = integer_digits + decimals;
-  const std::uint64_t digits = RoundedDigits(WholeUnits(s), n);
-  // A carry or a value of 10 or more puts a digit in c[0], in front of the integer part.
-  const int integer_length = integer_digits + (digits >= kPowersOfTenInteger[n] ? 1 : 0);
-  char* const end = p + integer_length + (decimals > 0 ? decimals + 1 : 0);
-  const std::uint64_t integer_part = WriteLowDigits(digits, decimals, end);
-  if (decimals > 0) end[-decimals - 1] = '.';
-  WriteLowDigits(integer_part, integer_length, p + integer_length);
-  return end;
-}
-
 }  // namespace
 
 std::size_t WriteFixedText(char* out, Extended value, int width, int decimals) {
@@ -84,13 +70,14 @@ std::size_t WriteFixedText(char* out, Extended value, int width, int decimals) {
   const int integer_digits = scale.exponent + 1;
   const int n = integer_digits + decimals;
   if (n < 18) {
-    p = WriteShortFixedBody(p, scale.scaled, integer_digits, decimals);
+    // Fewer than 18 digits after c[0], the common case: the rounded digits fit one integer.
+    p = WriteRoundedFixedBody(p, RoundedDigits(WholeUnits(scale.scaled), n), integer_digits,
+                              decimals);
   } else {
     DigitRow c;
     MakeDigits(scale.scaled, n, c);
     const int first = c[0] != '0' ? 0 : 1;
-    p = WriteFixedBody(p, c, first, static_cast<std::size_t>(integer_digits + 1 - first),
-                       decimals);
+    p = WriteFixedBody(p, c, first, static_cast<std::size_t>(integer_digits + 1 - first), decimals);
   }
   return PadInPlace(out, static_cast<std::size_t>(p - out), width);
 }

@@ -26,6 +26,9 @@ std::string FormatFixedText(Extended value, int width, int decimals);
 // The same into a buffer; returns the length written. `out` has room for 255 characters.
 std::size_t WriteFixedText(NumberTextBuffer& out, Extended value, int width, int decimals);
 std::size_t WriteFixedText(char* out, Extended value, int width, int decimals);
+// The same text for a value stored as a double, several times faster: whole-number arithmetic
+// gives the digits wherever it provably agrees with the extended-precision route above.
+std::size_t WriteStoredFixedText(char* out, double value, int width, int decimals);
 
 // The decimal digits of value, "-" in front when negative, blanks in front up to `width`.
 std::string FormatIntegerText(std::int64_t value, int width);

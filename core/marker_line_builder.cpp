@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "checked_arithmetic.h"
 #include "format_text.h"
 
 namespace rumbalis {
@@ -19,6 +18,20 @@ constexpr std::size_t kLongestLineWithoutName =
 char* Put(char* p, std::string_view text) {
   std::memcpy(p, text.data(), text.size());
   return p + text.size();
+}
+
+// Adds one to the decimal digits in [first, last); false when they were all nines (and are now
+// all zeros).
+bool CountUp(char* first, char* last) {
+  for (char* p = last; p != first;) {
+    --p;
+    if (*p != '9') {
+      ++*p;
+      return true;
+    }
+    *p = '0';
+  }
+  return false;
 }
 
 // The same double always gives the same text (negative zero is not the same as zero).
@@ -38,26 +51,35 @@ MarkerLineBuilder::MarkerLineBuilder(const SegmentValues& v)
       line_(kLongestLineWithoutName + name_.size(), ' '),
       longitude_start_(Put(line_.data(), kLineStart)) {}
 
+// Inside the list nothing can overflow or be invalid: the start and the differences are finite
+// doubles and h lies below the count, so each marker lies between the start and the arrival,
+// both doubles. The operations therefore run unchecked, in the order of the checked ones.
 Marker MarkerLineBuilder::Build(std::uint32_t h) {
-  const auto index = static_cast<std::int64_t>(h);
-  const double lon = StoreDouble(Add(Div(Mul(index, delta_lon_), divisor_), start_lon_));
-  const double lat = StoreDouble(Add(Div(Mul(index, delta_lat_), divisor_), start_lat_));
+  const Extended index = h;
+  const auto lon = static_cast<double>(index * Extended{delta_lon_} / divisor_ + start_lon_);
+  const auto lat = static_cast<double>(index * Extended{delta_lat_} / divisor_ + start_lat_);
 
   const bool same_longitude = !first_ && SameBits(lon, lon_);
   if (!same_longitude) {
-    latitude_start_ = longitude_start_ + WriteFixedText(longitude_start_, lon, 3, 5);
+    latitude_start_ = longitude_start_ + WriteStoredFixedText(longitude_start_, lon, 3, 5);
     *latitude_start_++ = ' ';
   }
+  char* const index_was_at = index_start_;
   if (!same_longitude || !SameBits(lat, lat_)) {
-    index_start_ = latitude_start_ + WriteFixedText(latitude_start_, lat, 3, 5);
+    index_start_ = latitude_start_ + WriteStoredFixedText(latitude_start_, lat, 3, 5);
     *index_start_++ = ' ';
     index_start_ = Put(index_start_, name_);
   }
+  // The index text of the line before is counted up where it stands, when it still stands there.
+  const bool counted_up = !first_ && index_start_ == index_was_at && h == index_ + 1 &&
+                          CountUp(index_start_, index_end_);
+  if (!counted_up)
+    index_end_ = std::to_chars(index_start_, index_start_ + kLongestIndexText, h).ptr;
   first_ = false;
   lon_ = lon;
   lat_ = lat;
-  char* end = std::to_chars(index_start_, index_start_ + kLongestIndexText, h).ptr;
-  end = Put(end, kLineEnd);
+  index_ = h;
+  char* const end = Put(index_end_, kLineEnd);
   return {lon, lat, {line_.data(), static_cast<std::size_t>(end - line_.data())}};
 }
 

@@ -37,9 +37,11 @@ class MarkerLineBuilder {
   char* longitude_start_;
   char* latitude_start_ = nullptr;
   char* index_start_ = nullptr;
+  char* index_end_ = nullptr;
   bool first_ = true;
   double lon_ = 0;
   double lat_ = 0;
+  std::uint32_t index_ = 0;
 };
 
 }  // namespace rumbalis
