@@ -10,6 +10,7 @@
 
 #include "calculate_segment.h"
 #include "float_environment.h"
+#include "helper_thread_placement.h"
 #include "list_markers_in_order.h"
 #include "marker_line_builder.h"
 
@@ -49,10 +50,10 @@ bool ListsMarkers(const SegmentValues& v) {
 // Two threads share a long list: the other thread builds the odd-numbered blocks of lines
 // while this one builds the even-numbered ones and hands every line over in index order.
 // Each line depends only on its index and the stored values, so the lines are the same.
-constexpr std::uint32_t kBlockLines = 4096;
-constexpr std::uint32_t kLeastLinesToShare = 4 * kBlockLines;
+constexpr std::uint32_t kBlockLines = kSharedBlockLines;
 
-struct LineBlock {
+// A cache line of its own: the two threads write neighbouring slots at the same time.
+struct alignas(64) LineBlock {
   std::string text;  // the lines, back to back
   std::vector<std::uint32_t> ends;
   std::vector<double> lons, lats;
@@ -81,7 +82,7 @@ class SharedListing {
   void Run() {
     MarkerLineBuilder builder(v_);
     LastMarker last(v_);  // ends before the builder, and after the helper has stopped
-    std::jthread helper([this](std::stop_token stop) { BuildOddBlocks(stop); });
+    std::jthread helper = StartHelperThread([this](std::stop_token stop) { BuildOddBlocks(stop); });
     for (std::uint32_t block = 0; BlockStart(block) < end_; ++block) {
       if (block % 2 == 0) {
         for (std::uint32_t h = BlockStart(block); h < BlockEnd(block); ++h) {
@@ -156,7 +157,7 @@ class SharedListing {
   const std::uint32_t end_;  // one past the last index
   std::mutex mutex_;
   std::condition_variable_any changed_;
-  std::array<LineBlock, 2> slots_;
+  std::array<LineBlock, 4> slots_;
   std::exception_ptr failure_;
 };
 
@@ -179,6 +180,9 @@ void ListMarkers(SegmentOutput& output, SegmentValues& v) {
   if (static_cast<std::uint32_t>(v.MarkerCount) - 1 < kLeastLinesToShare ||
       std::thread::hardware_concurrency() < 2) {
     return ListMarkersInOrder(output, v);
+  }
+  if (const CodeLinePreparer* preparer = output.Preparer()) {
+    return ListPreparedBlocksInTurn(output, *preparer, v);
   }
   SharedListing(output, v).Run();
 }

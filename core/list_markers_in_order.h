@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "segment_output.h"
 #include "segment_values.h"
 
@@ -8,5 +10,16 @@ namespace rumbalis {
 // ListMarkers on this thread alone, line after line. ListMarkers shares a long list between
 // two threads and gives the same lines, calls and working values.
 void ListMarkersInOrder(SegmentOutput& output, SegmentValues& values);
+
+// A list of this many lines or more is shared, in blocks of kSharedBlockLines: the blocks are
+// small so that the memory they pass through stays in the cache and few fresh pages are touched.
+inline constexpr std::uint32_t kLeastLinesToShare = 16384;
+inline constexpr std::uint32_t kSharedBlockLines = 1024;
+
+// The shared list for a receiver with a preparer: each thread prepares every other block of
+// lines and hands it over itself when its turn comes, so a block's text never has to travel
+// from one processor's cache to the other's.
+void ListPreparedBlocksInTurn(SegmentOutput& output, const CodeLinePreparer& preparer,
+                              SegmentValues& values);
 
 }  // namespace rumbalis

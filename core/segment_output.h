@@ -1,9 +1,25 @@
 // The receiver of one segment calculation's results, in the order they are made.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace rumbalis {
+
+// What a receiver makes of a run of consecutive marker lines, made away from the receiver.
+struct PreparedCodeLines {
+  std::string text;            // the receiver's own form of the lines, back to back
+  std::uint32_t left_out = 0;  // lines that have no place in that form
+};
+
+// Turns marker lines into a receiver's own form on any thread, while the receiver goes on
+// taking other lines: it reads only what stays fixed during a run.
+class CodeLinePreparer {
+ public:
+  virtual ~CodeLinePreparer() = default;
+  virtual void Prepare(std::string_view line, PreparedCodeLines& block) const = 0;
+};
 
 class SegmentOutput {
  public:
@@ -18,6 +34,13 @@ class SegmentOutput {
   virtual void ShowDirection(std::string_view text) = 0;    // degrees from north, e.g. "45.0"
   // `line` is valid only during the call.
   virtual void AddCodeLine(std::string_view line) = 0;
+
+  // A long list is built by two threads. A receiver with a preparer has all its lines
+  // prepared by the two threads, and gets them as one AddPreparedCodeLines call per block of
+  // lines instead of one AddCodeLine per line: in index order, one call at a time, but from
+  // either thread, each call seeing everything the calls before it did.
+  virtual const CodeLinePreparer* Preparer() const { return nullptr; }
+  virtual void AddPreparedCodeLines(const PreparedCodeLines& block) { static_cast<void>(block); }
 };
 
 }  // namespace rumbalis

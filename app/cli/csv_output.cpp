@@ -36,14 +36,29 @@ void CsvOutput::SetMarkerName(std::string_view marker_name) {
 }
 
 void CsvOutput::WriteMarker(const MarkerFields& marker) {
-  out_.Append(marker.lon);
-  out_.Append(',');
-  out_.Append(marker.lat);
-  out_.Append(',');
-  out_.Append(name_start_);
-  out_.Append(marker.index);
-  out_.Append(name_end_);
-  out_.Append(line_end_);
+  row_.clear();
+  AppendRow(marker, row_);
+  out_.Append(row_);
+}
+
+void CsvOutput::Prepare(std::string_view line, PreparedCodeLines& block) const {
+  if (const auto marker = AcceptedMarker(line, block)) AppendRow(*marker, block.text);
+}
+
+void CsvOutput::AddPreparedCodeLines(const PreparedCodeLines& block) {
+  out_.WriteThrough(block.text);
+  CountLeftOut(block.left_out);
+}
+
+void CsvOutput::AppendRow(const MarkerFields& marker, std::string& text) const {
+  text.append(marker.lon);
+  text += ',';
+  text.append(marker.lat);
+  text += ',';
+  text.append(name_start_);
+  text.append(marker.index);
+  text.append(name_end_);
+  text.append(line_end_);
 }
 
 }  // namespace rumbalis::cli

@@ -5,25 +5,31 @@
 #include <string>
 #include <string_view>
 
+#include "core/segment_output.h"
 #include "map_output.h"
 #include "output_buffer.h"
 
 namespace rumbalis::cli {
 
-class CsvOutput : public MapOutput {
+class CsvOutput : public MapOutput, private CodeLinePreparer {
  public:
   CsvOutput(OutputBuffer& out, bool crlf) : out_(out), line_end_(crlf ? "\r\n" : "\n") {}
 
   void BeginDocument() override;
+  const CodeLinePreparer* Preparer() const override { return this; }
+  void AddPreparedCodeLines(const PreparedCodeLines& block) override;
 
  private:
   void SetMarkerName(std::string_view marker_name) override;
   void WriteMarker(const MarkerFields& marker) override;
+  void Prepare(std::string_view line, PreparedCodeLines& block) const override;
+  void AppendRow(const MarkerFields& marker, std::string& text) const;
 
   OutputBuffer& out_;
   std::string_view line_end_;
   std::string name_start_;     // the name field up to the index: opening quote, escaped name
   std::string_view name_end_;  // the closing quote, if any
+  std::string row_;            // reused for each row
 };
 
 }  // namespace rumbalis::cli

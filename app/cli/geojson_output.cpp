@@ -4,6 +4,8 @@
 
 namespace rumbalis::cli {
 
+using namespace std::string_view_literals;
+
 void GeoJsonOutput::BeginDocument() {
   out_.Append(R"({"type":"FeatureCollection","features":[)");
 }
@@ -18,19 +20,43 @@ void GeoJsonOutput::SetMarkerName(std::string_view marker_name) {
   name_start_.pop_back();
 }
 
-// The coordinate texts are plain decimals (MapOutput checked them), which are JSON numbers
-// as they stand: the digits are exactly those of the marker line.
+constexpr std::string_view kFeatureSeparator = ",\n";
+
 void GeoJsonOutput::WriteMarker(const MarkerFields& marker) {
   out_.Append(separator_);
-  separator_ = ",\n";
-  out_.Append(R"({"type":"Feature","geometry":{"type":"Point","coordinates":[)");
-  out_.Append(marker.lon);
-  out_.Append(',');
-  out_.Append(marker.lat);
-  out_.Append(R"(]},"properties":{"name":)");
-  out_.Append(name_start_);
-  out_.Append(marker.index);
-  out_.Append("\"}}");
+  separator_ = kFeatureSeparator;
+  feature_.clear();
+  AppendFeature(marker, feature_);
+  out_.Append(feature_);
+}
+
+void GeoJsonOutput::Prepare(std::string_view line, PreparedCodeLines& block) const {
+  if (const auto marker = AcceptedMarker(line, block)) {
+    block.text.append(kFeatureSeparator);
+    AppendFeature(*marker, block.text);
+  }
+}
+
+// The first feature of the document takes the separator that belongs there instead.
+void GeoJsonOutput::AddPreparedCodeLines(const PreparedCodeLines& block) {
+  CountLeftOut(block.left_out);
+  if (block.text.empty()) return;
+  out_.Append(separator_);
+  separator_ = kFeatureSeparator;
+  out_.WriteThrough(std::string_view(block.text).substr(kFeatureSeparator.size()));
+}
+
+// The coordinate texts are plain decimals (MapOutput checked them), which are JSON numbers
+// as they stand: the digits are exactly those of the marker line.
+void GeoJsonOutput::AppendFeature(const MarkerFields& marker, std::string& text) const {
+  text.append(R"({"type":"Feature","geometry":{"type":"Point","coordinates":[)"sv);
+  text.append(marker.lon);
+  text += ',';
+  text.append(marker.lat);
+  text.append(R"(]},"properties":{"name":)"sv);
+  text.append(name_start_);
+  text.append(marker.index);
+  text.append("\"}}"sv);
 }
 
 }  // namespace rumbalis::cli

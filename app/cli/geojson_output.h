@@ -11,20 +11,26 @@
 
 namespace rumbalis::cli {
 
-class GeoJsonOutput : public MapOutput {
+class GeoJsonOutput : public MapOutput, private CodeLinePreparer {
  public:
   explicit GeoJsonOutput(OutputBuffer& out) : out_(out) {}
 
   void BeginDocument() override;
   void EndDocument() override;
+  const CodeLinePreparer* Preparer() const override { return this; }
+  void AddPreparedCodeLines(const PreparedCodeLines& block) override;
 
  private:
   void SetMarkerName(std::string_view marker_name) override;
   void WriteMarker(const MarkerFields& marker) override;
+  // Each prepared feature comes after its separator, ",\n".
+  void Prepare(std::string_view line, PreparedCodeLines& block) const override;
+  void AppendFeature(const MarkerFields& marker, std::string& text) const;
 
   OutputBuffer& out_;
-  std::string name_start_;  // the escaped name string without its closing quote
-  std::string_view separator_ = "\n";
+  std::string name_start_;             // the escaped name string without its closing quote
+  std::string_view separator_ = "\n";  // before the next feature
+  std::string feature_;                // reused for each feature
 };
 
 }  // namespace rumbalis::cli

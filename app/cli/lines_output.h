@@ -9,7 +9,7 @@
 
 namespace rumbalis::cli {
 
-class LinesOutput : public FormatOutput {
+class LinesOutput : public FormatOutput, private CodeLinePreparer {
  public:
   LinesOutput(OutputBuffer& out, bool summary, bool crlf)
       : out_(out), summary_(summary), line_end_(crlf ? "\r\n" : "\n") {}
@@ -21,8 +21,16 @@ class LinesOutput : public FormatOutput {
     out_.Append(line);
     out_.Append(line_end_);
   }
+  const CodeLinePreparer* Preparer() const override { return this; }
+  void AddPreparedCodeLines(const PreparedCodeLines& block) override {
+    out_.WriteThrough(block.text);
+  }
 
  private:
+  void Prepare(std::string_view line, PreparedCodeLines& block) const override {
+    block.text.append(line);
+    block.text.append(line_end_);
+  }
   void SummaryLine(std::string_view caption, std::string_view text, std::string_view unit = {});
 
   OutputBuffer& out_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "format_output.h"
@@ -27,6 +28,11 @@ class MapOutput : public FormatOutput {
   // Whether the texts have a valid form in this format; by default, both plain decimals.
   virtual bool Accepts(const MarkerFields& marker) const;
   virtual void WriteMarker(const MarkerFields& marker) = 0;
+
+  // For a format that prepares lines on another thread: the marker of `line` when the format
+  // accepts it; otherwise nothing, and the line is counted as left out in `block`.
+  std::optional<MarkerFields> AcceptedMarker(std::string_view line, PreparedCodeLines& block) const;
+  void CountLeftOut(std::uint64_t count) { left_out_ += count; }
 
  private:
   std::size_t name_length_ = 0;

@@ -8,13 +8,15 @@ namespace {
 constexpr std::string_view kLineStart = "Marker ( ";
 constexpr std::string_view kLineEnd = " 2 )";
 
-// Removes the leading blanks of the next text and returns it, up to the next blank.
+// Removes the leading blanks of the next text and returns it, up to the next blank. The texts
+// are a few characters long: a plain loop beats a library search here.
 std::string_view TakeText(std::string_view& rest) {
-  const std::size_t start = rest.find_first_not_of(' ');
-  rest.remove_prefix(start == std::string_view::npos ? rest.size() : start);
-  const std::string_view text = rest.substr(0, rest.find(' '));
-  rest.remove_prefix(text.size());
-  if (!rest.empty()) rest.remove_prefix(1);  // the one blank after it
+  std::size_t start = 0;
+  while (start < rest.size() && rest[start] == ' ') ++start;
+  std::size_t end = start;
+  while (end < rest.size() && rest[end] != ' ') ++end;
+  const std::string_view text = rest.substr(start, end - start);
+  rest.remove_prefix(end < rest.size() ? end + 1 : end);  // and the one blank after it
   return text;
 }
 
@@ -36,11 +38,12 @@ MarkerFields SplitMarkerLine(std::string_view line, std::size_t name_length) {
 
 bool IsPlainDecimal(std::string_view text) {
   if (text.starts_with('-')) text.remove_prefix(1);
-  const std::size_t point = text.find('.');
-  if (point == 0 || point == std::string_view::npos || point + 1 == text.size()) return false;
+  std::size_t point = 0;
+  while (point < text.size() && IsDigit(text[point])) ++point;
+  if (point == 0 || point + 1 >= text.size() || text[point] != '.') return false;
   if (text[0] == '0' && point != 1) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i != point && !IsDigit(text[i])) return false;
+  for (std::size_t i = point + 1; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) return false;
   }
   return true;
 }

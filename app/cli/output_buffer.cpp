@@ -21,7 +21,7 @@ namespace {
 }  // namespace
 
 OutputBuffer::OutputBuffer(int fd, std::size_t capacity)
-    : fd_(fd), capacity_(capacity), data_(capacity) {}
+    : fd_(fd), capacity_(capacity), data_(new char[capacity]) {}
 
 OutputBuffer::~OutputBuffer() {
   try {
@@ -33,7 +33,7 @@ OutputBuffer::~OutputBuffer() {
 void OutputBuffer::Flush() {
   const std::size_t pending = used_;
   used_ = 0;
-  WriteAll({data_.data(), pending});
+  WriteAll({data_.get(), pending});
 }
 
 void OutputBuffer::WriteAll(std::string_view text) {

@@ -1,11 +1,13 @@
-// Standard output through one large buffer: a long run of marker lines goes out in a few big
-// writes instead of one per line, and still streams (nothing waits for the end of the run).
+// Standard output through one buffer: a long run of marker lines goes out in writes of 32 KiB
+// instead of one per line, and still streams (nothing waits for the end of the run). The buffer
+// is small on purpose: it stays in the cache, and each page a short run touches for the first
+// time costs more here than a write does.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 
 namespace rumbalis::cli {
 
@@ -18,7 +20,7 @@ class OutputError : public std::runtime_error {
 
 class OutputBuffer {
  public:
-  explicit OutputBuffer(int fd, std::size_t capacity = 1 << 18);
+  explicit OutputBuffer(int fd, std::size_t capacity = 1 << 15);
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
   ~OutputBuffer();  // flushes; errors at that point are dropped
@@ -28,7 +30,7 @@ class OutputBuffer {
       Flush();
       if (text.size() > capacity_) return WriteAll(text);
     }
-    text.copy(data_.data() + used_, text.size());
+    text.copy(data_.get() + used_, text.size());
     used_ += text.size();
   }
   void Append(char c) {
@@ -36,6 +38,11 @@ class OutputBuffer {
     data_[used_++] = c;
   }
   void Flush();
+  // Writes what is pending, then `text` straight from where it is: for large texts.
+  void WriteThrough(std::string_view text) {
+    Flush();
+    WriteAll(text);
+  }
 
  private:
   void WriteAll(std::string_view text);
@@ -43,7 +50,7 @@ class OutputBuffer {
   int fd_;
   std::size_t capacity_;
   std::size_t used_ = 0;
-  std::vector<char> data_;
+  std::unique_ptr<char[]> data_;  // not cleared: only what is written is ever read
 };
 
 // Writes a whole message (to standard error, say) at once.

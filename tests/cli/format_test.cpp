@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -229,6 +231,48 @@ TEST(FormatTest, OptionsThatDoNotFitTheFormatAreUsageErrors) {
     EXPECT_EQ(result.exitStatus, 2) << arguments[1];
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find("Usage: rumbalis-cli"), std::string::npos);
+  }
+}
+
+// The fields of marker lines "Marker ( LON LAT NAMEh 2 )" for a name without blanks.
+std::vector<std::vector<std::string>> FieldsOfLines(const std::string& lines) {
+  std::vector<std::vector<std::string>> fields;
+  std::istringstream stream(lines);
+  std::string marker, open, lon, lat, name;
+  while (stream >> marker >> open >> lon >> lat >> name) {
+    fields.push_back({lon, lat, name});
+    stream.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return fields;
+}
+
+// A list long enough to be made by two threads reaches every format whole and in order.
+TEST(FormatTest, LongListsCarryEveryMarkerInOrder) {
+  const std::vector<std::string> meridian = {"0", "0", "0", "360", "Hito"};
+  const auto expected = FieldsOfLines(Segment("lines", meridian).out);
+  ASSERT_EQ(expected.size(), 159999u);
+
+  const ProgramResult csv = Segment("csv", meridian);
+  EXPECT_EQ(csv.exitStatus, 0);
+  auto rows = ReadCsv(csv.out);
+  ASSERT_FALSE(rows.empty());
+  rows.erase(rows.begin());  // the header
+  EXPECT_TRUE(rows == expected);
+
+  // One feature per line, each with the lines' own number texts.
+  const ProgramResult geojson = Segment("geojson", meridian);
+  EXPECT_EQ(geojson.exitStatus, 0);
+  EXPECT_TRUE(nlohmann::json::accept(geojson.out));
+  std::istringstream document(geojson.out);
+  std::string line;
+  std::getline(document, line);  // the collection's start
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_TRUE(std::getline(document, line));
+    const auto& fields = expected[i];
+    ASSERT_EQ(line, R"({"type":"Feature","geometry":{"type":"Point","coordinates":[)" + fields[0] +
+                        "," + fields[1] + R"(]},"properties":{"name":")" + fields[2] + "\"}}" +
+                        (i + 1 < expected.size() ? "," : ""))
+        << i;
   }
 }
 

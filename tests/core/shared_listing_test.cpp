@@ -2,8 +2,10 @@
 // makes, and an output that gives up part-way must stop both threads cleanly.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/calculate_segment.h"
@@ -27,7 +29,9 @@ const LongSegment kLongSegments[] = {
     {"NegativeZeroLongitudes", {"0", "0", "-0.000001", "40", ""}},
 };
 
-void PrintTo(const LongSegment& segment, std::ostream* os) { *os << segment.name; }
+void PrintTo(const LongSegment& segment, std::ostream* os) {
+  *os << segment.name;
+}
 
 class SharedListingTest : public testing::TestWithParam<LongSegment> {};
 
@@ -41,7 +45,7 @@ TEST_P(SharedListingTest, GivesTheSameLinesAndWorkingValuesAsOneThread) {
   RecordingOutput alone;
   ListMarkersInOrder(alone, alone_values);
 
-  ASSERT_GT(alone.lines.size(), 4u * 4096u) << "long enough to be shared between threads";
+  ASSERT_GT(alone.lines.size(), kLeastLinesToShare) << "long enough to be shared between threads";
   EXPECT_TRUE(shared.lines == alone.lines);
   EXPECT_EQ(shared_values.MarkerLine, alone_values.MarkerLine);
   EXPECT_EQ(shared_values.MarkerLine, alone.lines.back());
@@ -73,7 +77,8 @@ TEST(SharedListing, AnOutputThatGivesUpStopsTheListingOnTheLineItRefused) {
 
   // At the first line, inside the first block, inside a block the other thread built, and
   // just after a block handed over whole.
-  for (std::size_t limit : {0u, 1000u, 4096u + 10u, 8192u}) {
+  for (std::size_t limit :
+       {0u, kSharedBlockLines / 2, kSharedBlockLines + 10, 2 * kSharedBlockLines}) {
     SegmentValues values;
     GivingUpOutput output(limit);
     EXPECT_THROW(CalculateSegment(meridian, output, values), std::length_error);
@@ -82,6 +87,103 @@ TEST(SharedListing, AnOutputThatGivesUpStopsTheListingOnTheLineItRefused) {
     EXPECT_TRUE(output.lines == first_lines) << limit;
     // The refused line was made: the working values hold it.
     EXPECT_EQ(values.MarkerLine, alone.lines[limit]);
+  }
+}
+
+// A receiver with a preparer: each line becomes "line\n", and lines whose index ends in 7 are
+// left out, as a map format leaves out markers it has no form for. Blocks may arrive from
+// either thread; the receiver records them in the order they come.
+class PreparingOutput : public RecordingOutput, private CodeLinePreparer {
+ public:
+  const CodeLinePreparer* Preparer() const override { return this; }
+  void AddPreparedCodeLines(const PreparedCodeLines& block) override {
+    if (blocks == refuse_block) throw std::length_error("enough");
+    ++blocks;
+    left_out += block.left_out;
+    std::string_view text = block.text;
+    for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+      lines.emplace_back(text.substr(0, end));
+      text.remove_prefix(end + 1);
+    }
+  }
+
+  std::size_t blocks = 0;
+  std::size_t left_out = 0;
+  std::size_t refuse_block = static_cast<std::size_t>(-1);  // the block to refuse, if any
+  std::size_t fail_to_prepare_line = 0;  // the index whose line cannot be prepared (name H)
+  std::string slow_line_end;             // a line ending so is prepared slowly
+
+ private:
+  void Prepare(std::string_view line, PreparedCodeLines& block) const override {
+    if (line.ends_with("H" + std::to_string(fail_to_prepare_line) + " 2 )")) {
+      throw std::runtime_error("cannot prepare");
+    }
+    if (!slow_line_end.empty() && line.ends_with(slow_line_end)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (line.ends_with("7 2 )")) {
+      ++block.left_out;
+      return;
+    }
+    block.text.append(line);
+    block.text += '\n';
+  }
+};
+
+std::vector<std::string> WithoutIndicesEndingIn7(const std::vector<std::string>& lines) {
+  std::vector<std::string> kept;
+  for (const std::string& line : lines) {
+    if (!line.ends_with("7 2 )")) kept.push_back(line);
+  }
+  return kept;
+}
+
+TEST_P(SharedListingTest, APreparingReceiverGetsEveryLineOnceInOrder) {
+  SegmentValues prepared_values;
+  PreparingOutput prepared;
+  // The first block is late: the other thread's blocks must wait for it all the same.
+  prepared.slow_line_end = " " + std::string(GetParam().texts.markerName) + "1 2 )";
+  CalculateSegment(GetParam().texts, prepared, prepared_values);
+
+  SegmentValues alone_values = prepared_values;
+  RecordingOutput alone;
+  ListMarkersInOrder(alone, alone_values);
+
+  ASSERT_GT(alone.lines.size(), kLeastLinesToShare);
+  EXPECT_TRUE(prepared.lines == WithoutIndicesEndingIn7(alone.lines));
+  EXPECT_EQ(prepared.left_out, alone.lines.size() - prepared.lines.size());
+  EXPECT_EQ(prepared.blocks, (alone.lines.size() + kSharedBlockLines - 1) / kSharedBlockLines);
+  EXPECT_EQ(prepared_values.MarkerLine, alone.lines.back());
+  EXPECT_EQ(prepared_values.MarkerLon, alone_values.MarkerLon);
+  EXPECT_EQ(prepared_values.MarkerLat, alone_values.MarkerLat);
+}
+
+TEST(SharedListing, AReceiverThatRefusesABlockStopsBothThreads) {
+  const SegmentTexts meridian = {"0", "0", "0", "360", "H"};
+  RecordingOutput alone;
+  CalculateSegment(meridian, alone);
+
+  // The first block, one from the other thread, and a later one from this thread.
+  for (std::size_t refused : {0u, 1u, 4u}) {
+    SegmentValues values;
+    PreparingOutput output;
+    output.refuse_block = refused;
+    EXPECT_THROW(CalculateSegment(meridian, output, values), std::length_error);
+    const std::vector<std::string> handed_over(
+        alone.lines.begin(), alone.lines.begin() + static_cast<long>(refused * kSharedBlockLines));
+    EXPECT_TRUE(output.lines == WithoutIndicesEndingIn7(handed_over)) << refused;
+    // The refused block was made: the working values hold its last line.
+    EXPECT_EQ(values.MarkerLine, alone.lines[(refused + 1) * kSharedBlockLines - 1]);
+  }
+}
+
+TEST(SharedListing, AFailureToPrepareALineReachesTheCaller) {
+  // In a block of this thread, and in one of the other thread.
+  for (std::size_t line : {5000u, 5000u + kSharedBlockLines}) {
+    PreparingOutput output;
+    output.fail_to_prepare_line = line;
+    EXPECT_THROW(CalculateSegment({"0", "0", "0", "360", "H"}, output), std::runtime_error);
+    EXPECT_LT(output.lines.size(), line);
   }
 }
 

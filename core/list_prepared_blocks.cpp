@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+
+#include "float_environment.h"
+#include "helper_thread_placement.h"
+#include "list_markers_in_order.h"
+#include "marker_line_builder.h"
+
+namespace rumbalis {
+namespace {
+
+// Block b goes to thread b % 2. A thread prepares its block, waits until the turn is the
+// block's number, hands the block over and passes the turn on, so the receiver gets the
+// blocks in index order, one call at a time.
+class PreparedBlocksInTurn {
+ public:
+  PreparedBlocksInTurn(SegmentOutput& output, const CodeLinePreparer& preparer, SegmentValues& v)
+      : output_(output),
+        preparer_(preparer),
+        v_(v),
+        end_(static_cast<std::uint32_t>(v.MarkerCount)) {}
+
+  void Run() {
+    {
+      const std::jthread helper = StartHelperThread([this] {
+        PutFloatingPointEnvironmentInForce();  // the settings belong to each thread
+        Work(1);
+      });
+      Work(0);
+    }
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
+  static constexpr std::uint32_t kGivenUp = 0xFFFFFFFF;  // a turn no block has
+
+  std::uint32_t BlockStart(std::uint32_t block) const {
+    const std::uint64_t start = 1 + std::uint64_t{block} * kSharedBlockLines;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(start, end_));
+  }
+
+  void Work(std::uint32_t first_block) noexcept {
+    try {
+      MarkerLineBuilder builder(v_);
+      PreparedCodeLines block;
+      for (std::uint32_t b = first_block; BlockStart(b) < end_; b += 2) {
+        block.text.clear();
+        block.left_out = 0;
+        Marker marker{};
+        for (std::uint32_t h = BlockStart(b); h < BlockStart(b + 1); ++h) {
+          marker = builder.Build(h);
+          preparer_.Prepare(marker.line, block);
+        }
+        if (!AwaitTurn(b)) return;
+        // The working values hold the block's last marker, also when the receiver refuses it.
+        v_.MarkerLon = marker.lon;
+        v_.MarkerLat = marker.lat;
+        v_.MarkerLine.assign(marker.line);
+        output_.AddPreparedCodeLines(block);
+        PassTurn(b + 1);
+      }
+    } catch (...) {
+      GiveUp(std::current_exception());
+    }
+  }
+
+  // False when the other thread has given up.
+  bool AwaitTurn(std::uint32_t block) {
+    for (;;) {
+      const std::uint32_t turn = turn_.load(std::memory_order_acquire);
+      if (turn == block) return true;
+      if (turn == kGivenUp) return false;
+      turn_.wait(turn, std::memory_order_acquire);
+    }
+  }
+
+  // Leaves the turn alone when the other thread has given up meanwhile.
+  void PassTurn(std::uint32_t next) {
+    std::uint32_t current = next - 1;
+    turn_.compare_exchange_strong(current, next, std::memory_order_release);
+    turn_.notify_all();
+  }
+
+  void GiveUp(std::exception_ptr failure) {
+    {
+      const std::lock_guard lock(failure_mutex_);
+      if (!failure_) failure_ = std::move(failure);
+    }
+    turn_.store(kGivenUp, std::memory_order_release);
+    turn_.notify_all();
+  }
+
+  SegmentOutput& output_;
+  const CodeLinePreparer& preparer_;
+  SegmentValues& v_;
+  const std::uint32_t end_;  // one past the last index
+  std::atomic<std::uint32_t> turn_{0};
+  std::mutex failure_mutex_;
+  std::exception_ptr failure_;
+};
+
+}  // namespace
+
+void ListPreparedBlocksInTurn(SegmentOutput& output, const CodeLinePreparer& preparer,
+                              SegmentValues& v) {
+  PreparedBlocksInTurn(output, preparer, v).Run();
+}
+
+}  // namespace rumbalis
