@@ -17,6 +17,9 @@ add_custom_command(
   DEPENDS changelog)
 add_custom_target(debian_changelog ALL DEPENDS changelog.gz)
 install(FILES copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What lintian must not hold against the package, each with its reason.
+install(FILES lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+        RENAME rumbalis)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rumbalis)
