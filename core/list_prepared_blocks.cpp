@@ -22,13 +22,20 @@ class PreparedBlocksInTurn {
         v_(v),
         end_(static_cast<std::uint32_t>(v.MarkerCount)) {}
 
+  // Everything the helper uses is allocated here, before it starts: a first allocation on a
+  // new thread sets up a memory arena of its own, dearer than a block of lines.
   void Run() {
+    Worker mine(v_), helpers(v_);
+    const std::size_t block_size = EstimatedBlockSize(mine.builder);
+    mine.block.text.reserve(block_size);
+    helpers.block.text.reserve(block_size);
+    v_.MarkerLine.reserve(mine.builder.LongestLine());
     {
-      const std::jthread helper = StartHelperThread([this] {
+      const std::jthread helper = StartHelperThread([this, &helpers] {
         PutFloatingPointEnvironmentInForce();  // the settings belong to each thread
-        Work(1);
+        Work(1, helpers);
       });
-      Work(0);
+      Work(0, mine);
     }
     if (failure_) std::rethrow_exception(failure_);
   }
@@ -36,15 +43,28 @@ class PreparedBlocksInTurn {
  private:
   static constexpr std::uint32_t kGivenUp = 0xFFFFFFFF;  // a turn no block has
 
+  struct Worker {
+    explicit Worker(const SegmentValues& v) : builder(v) {}
+    MarkerLineBuilder builder;
+    PreparedCodeLines block;
+  };
+
+  // The receiver's form of a block of lines like the first one, with room to spare.
+  std::size_t EstimatedBlockSize(MarkerLineBuilder& builder) const {
+    PreparedCodeLines first;
+    preparer_.Prepare(builder.Build(1).line, first);
+    return (first.text.size() + 16) * kSharedBlockLines;
+  }
+
   std::uint32_t BlockStart(std::uint32_t block) const {
     const std::uint64_t start = 1 + std::uint64_t{block} * kSharedBlockLines;
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(start, end_));
   }
 
-  void Work(std::uint32_t first_block) noexcept {
+  void Work(std::uint32_t first_block, Worker& worker) noexcept {
     try {
-      MarkerLineBuilder builder(v_);
-      PreparedCodeLines block;
+      MarkerLineBuilder& builder = worker.builder;
+      PreparedCodeLines& block = worker.block;
       for (std::uint32_t b = first_block; BlockStart(b) < end_; b += 2) {
         block.text.clear();
         block.left_out = 0;

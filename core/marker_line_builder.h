@@ -29,6 +29,9 @@ class MarkerLineBuilder {
   // latitude, each computed at extended precision and stored as a double.
   Marker Build(std::uint32_t h);
 
+  // No line is longer than this.
+  std::size_t LongestLine() const { return line_.size(); }
+
  private:
   double start_lon_, start_lat_, delta_lon_, delta_lat_;
   Extended divisor_;
