@@ -23,7 +23,8 @@ using NumberTextBuffer = std::array<char, kMaxNumberTextLength>;
 // last digit shown, and at most 19 significant digits appear. NaN gives "Nan", infinities
 // "+Inf" and "-Inf". Never raises.
 std::string FormatFixedText(Extended value, int width, int decimals);
-// The same into a buffer; returns the length written. `out` has room for 255 characters.
+// The same into a buffer; returns the length written, and writes nothing beyond it. `out` has
+// room for 255 characters.
 std::size_t WriteFixedText(NumberTextBuffer& out, Extended value, int width, int decimals);
 std::size_t WriteFixedText(char* out, Extended value, int width, int decimals);
 // The same text for a value stored as a double, several times faster: whole-number arithmetic

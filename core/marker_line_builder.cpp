@@ -66,9 +66,13 @@ Marker MarkerLineBuilder::Build(std::uint32_t h) {
   }
   char* const index_was_at = index_start_;
   if (!same_longitude || !SameBits(lat, lat_)) {
-    index_start_ = latitude_start_ + WriteStoredFixedText(latitude_start_, lat, 3, 5);
-    *index_start_++ = ' ';
-    index_start_ = Put(index_start_, name_);
+    char* const blank = latitude_start_ + WriteStoredFixedText(latitude_start_, lat, 3, 5);
+    // The blank and the name after the latitude stay in place while its text keeps its length.
+    if (first_ || blank + 1 != name_start_) {
+      *blank = ' ';
+      name_start_ = blank + 1;
+      index_start_ = Put(name_start_, name_);
+    }
   }
   // The index text of the line before is counted up where it stands, when it still stands there.
   const bool counted_up = !first_ && index_start_ == index_was_at && h == index_ + 1 &&

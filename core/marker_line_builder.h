@@ -39,6 +39,7 @@ class MarkerLineBuilder {
   std::string line_;
   char* longitude_start_;
   char* latitude_start_ = nullptr;
+  char* name_start_ = nullptr;
   char* index_start_ = nullptr;
   char* index_end_ = nullptr;
   bool first_ = true;
