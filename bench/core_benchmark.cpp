@@ -7,7 +7,6 @@
 #include "core/calculate_segment.h"
 #include "core/float_environment.h"
 #include "core/format_text.h"
-#include "core/list_markers_in_order.h"
 #include "core/parse_text.h"
 
 namespace {
@@ -75,16 +74,31 @@ void BM_MarkerLinesMeridian(benchmark::State& state) {
 }
 BENCHMARK(BM_MarkerLinesMeridian)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same list built by this thread alone.
-void BM_MarkerLinesMeridianOneThread(benchmark::State& state) {
-  CountingOutput output;
-  rumbalis::SegmentValues values;
-  rumbalis::CalculateSegment({"0", "0", "0", "360", "Hito"}, output, values);
-  output.lines = 0;
-  for (auto _ : state) rumbalis::ListMarkersInOrder(output, values);
-  state.SetItemsProcessed(output.lines);
+// The same list for a receiver that prepares its lines (as rumbalis-cli's formats do): built
+// by two threads, each block handed over whole.
+class PreparingOutput : public CountingOutput, private rumbalis::CodeLinePreparer {
+ public:
+  const rumbalis::CodeLinePreparer* Preparer() const override { return this; }
+  void AddPreparedCodeLines(const rumbalis::PreparedCodeLines& block) override {
+    benchmark::DoNotOptimize(block.text.data());
+  }
+
+ private:
+  void Prepare(std::string_view line, rumbalis::PreparedCodeLines& block) const override {
+    block.text.append(line);
+    block.text += '\n';
+  }
+};
+
+void BM_MarkerLinesMeridianPrepared(benchmark::State& state) {
+  const rumbalis::SegmentTexts meridian = {"0", "0", "0", "360", "Hito"};
+  PreparingOutput output;
+  for (auto _ : state) rumbalis::CalculateSegment(meridian, output);
+  CountingOutput counting;  // how many lines, from the same list made line by line
+  rumbalis::CalculateSegment(meridian, counting);
+  state.SetItemsProcessed(state.iterations() * counting.lines);
 }
-BENCHMARK(BM_MarkerLinesMeridianOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MarkerLinesMeridianPrepared)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A diagonal, start 0 0 and arrival 254 254 (131,751 lines): both texts change on every line.
 void BM_MarkerLinesDiagonal(benchmark::State& state) {

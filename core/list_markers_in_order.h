@@ -7,12 +7,12 @@
 
 namespace rumbalis {
 
-// ListMarkers on this thread alone, line after line. ListMarkers shares a long list between
-// two threads and gives the same lines, calls and working values.
+// ListMarkers on this thread alone, line after line. ListMarkers shares a long list for a
+// receiver with a preparer between two threads, with the same lines and working values.
 void ListMarkersInOrder(SegmentOutput& output, SegmentValues& values);
 
-// A list of this many lines or more is shared, in blocks of kSharedBlockLines: the blocks are
-// small so that the memory they pass through stays in the cache and few fresh pages are touched.
+// A list of this many lines or more is shared, in blocks of kSharedBlockLines: small enough
+// for each thread's block to stay in its processor's cache.
 inline constexpr std::uint32_t kLeastLinesToShare = 16384;
 inline constexpr std::uint32_t kSharedBlockLines = 1024;
 

@@ -1,5 +1,6 @@
-// A long list is shared between two threads; it must be the very list that one thread alone
-// makes, and an output that gives up part-way must stop both threads cleanly.
+// A long list for a receiver with a preparer is shared between two threads; it must be the
+// very list that one thread alone makes, and a receiver that gives up part-way must stop both
+// threads cleanly. A receiver without one gets the lines from one thread, and may give up too.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -35,27 +36,6 @@ void PrintTo(const LongSegment& segment, std::ostream* os) {
 
 class SharedListingTest : public testing::TestWithParam<LongSegment> {};
 
-TEST_P(SharedListingTest, GivesTheSameLinesAndWorkingValuesAsOneThread) {
-  SegmentValues shared_values;
-  RecordingOutput shared;
-  CalculateSegment(GetParam().texts, shared, shared_values);
-
-  SegmentValues alone_values = shared_values;
-  alone_values.MarkerLine.clear();
-  RecordingOutput alone;
-  ListMarkersInOrder(alone, alone_values);
-
-  ASSERT_GT(alone.lines.size(), kLeastLinesToShare) << "long enough to be shared between threads";
-  EXPECT_TRUE(shared.lines == alone.lines);
-  EXPECT_EQ(shared_values.MarkerLine, alone_values.MarkerLine);
-  EXPECT_EQ(shared_values.MarkerLine, alone.lines.back());
-  EXPECT_EQ(shared_values.MarkerLon, alone_values.MarkerLon);
-  EXPECT_EQ(shared_values.MarkerLat, alone_values.MarkerLat);
-}
-
-INSTANTIATE_TEST_SUITE_P(LongSegments, SharedListingTest, testing::ValuesIn(kLongSegments),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 // Refuses the line after `limit` lines, as the window refuses a list too long.
 class GivingUpOutput : public RecordingOutput {
  public:
@@ -75,8 +55,7 @@ TEST(SharedListing, AnOutputThatGivesUpStopsTheListingOnTheLineItRefused) {
   RecordingOutput alone;
   CalculateSegment(meridian, alone, alone_values);
 
-  // At the first line, inside the first block, inside a block the other thread built, and
-  // just after a block handed over whole.
+  // At the first line, and at lines further on.
   for (std::size_t limit :
        {0u, kSharedBlockLines / 2, kSharedBlockLines + 10, 2 * kSharedBlockLines}) {
     SegmentValues values;
@@ -157,6 +136,9 @@ TEST_P(SharedListingTest, APreparingReceiverGetsEveryLineOnceInOrder) {
   EXPECT_EQ(prepared_values.MarkerLon, alone_values.MarkerLon);
   EXPECT_EQ(prepared_values.MarkerLat, alone_values.MarkerLat);
 }
+
+INSTANTIATE_TEST_SUITE_P(LongSegments, SharedListingTest, testing::ValuesIn(kLongSegments),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SharedListing, AReceiverThatRefusesABlockStopsBothThreads) {
   const SegmentTexts meridian = {"0", "0", "0", "360", "H"};
