@@ -42,6 +42,7 @@ class PreparedBlocksInTurn {
 
  private:
   static constexpr std::uint32_t kGivenUp = 0xFFFFFFFF;  // a turn no block has
+  static constexpr int kYieldsBeforeSleep = 1000;          // about a millisecond
 
   struct Worker {
     explicit Worker(const SegmentValues& v) : builder(v) {}
@@ -86,13 +87,20 @@ class PreparedBlocksInTurn {
     }
   }
 
-  // False when the other thread has given up.
+  // False when the other thread has given up. A turn usually comes within microseconds, so
+  // the thread first yields its processor a while instead of going to sleep: a thread woken
+  // from sleep by the other is often moved onto the other's processor, and the two then take
+  // turns on one processor for the rest of the list.
   bool AwaitTurn(std::uint32_t block) {
-    for (;;) {
+    for (int round = 0;; ++round) {
       const std::uint32_t turn = turn_.load(std::memory_order_acquire);
       if (turn == block) return true;
       if (turn == kGivenUp) return false;
-      turn_.wait(turn, std::memory_order_acquire);
+      if (round < kYieldsBeforeSleep) {
+        std::this_thread::yield();
+      } else {
+        turn_.wait(turn, std::memory_order_acquire);  // a slow receiver, a full pipe, say
+      }
     }
   }
 
