@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -45,10 +48,16 @@ void ListMarkersInOrder(SegmentOutput& output, SegmentValues& v) {
   const auto count = static_cast<std::uint32_t>(v.MarkerCount);
   MarkerLineBuilder builder(v);
   LastMarker last(v);  // ends before the builder
-  for (std::uint32_t h = 1; h < count; ++h) {
-    const Marker marker = builder.Build(h);
-    last.HandedOver(marker.lon, marker.lat, marker.line);
-    output.AddCodeLine(marker.line);
+  std::array<MarkerPosition, 256> positions;
+  for (std::uint32_t first = 1; first < count; first += positions.size()) {
+    const std::span<MarkerPosition> batch(positions.data(),
+                                          std::min<std::size_t>(positions.size(), count - first));
+    builder.PositionsFrom(first, batch);
+    for (std::uint32_t i = 0; i < batch.size(); ++i) {
+      const Marker marker = builder.Build(first + i, batch[i]);
+      last.HandedOver(marker.lon, marker.lat, marker.line);
+      output.AddCodeLine(marker.line);
+    }
   }
 }
 

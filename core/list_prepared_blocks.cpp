@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <span>
 
 #include "float_environment.h"
 #include "helper_thread_placement.h"
@@ -42,12 +44,13 @@ class PreparedBlocksInTurn {
 
  private:
   static constexpr std::uint32_t kGivenUp = 0xFFFFFFFF;  // a turn no block has
-  static constexpr int kYieldsBeforeSleep = 1000;          // about a millisecond
+  static constexpr int kYieldsBeforeSleep = 1000;        // about a millisecond
 
   struct Worker {
     explicit Worker(const SegmentValues& v) : builder(v) {}
     MarkerLineBuilder builder;
     PreparedCodeLines block;
+    std::array<MarkerPosition, kSharedBlockLines> positions;
   };
 
   // The receiver's form of a block of lines like the first one, with room to spare.
@@ -69,9 +72,13 @@ class PreparedBlocksInTurn {
       for (std::uint32_t b = first_block; BlockStart(b) < end_; b += 2) {
         block.text.clear();
         block.left_out = 0;
+        const std::uint32_t first = BlockStart(b);
+        const std::span<MarkerPosition> positions(worker.positions.data(),
+                                                  BlockStart(b + 1) - first);
+        builder.PositionsFrom(first, positions);
         Marker marker{};
-        for (std::uint32_t h = BlockStart(b); h < BlockStart(b + 1); ++h) {
-          marker = builder.Build(h);
+        for (std::uint32_t i = 0; i < positions.size(); ++i) {
+          marker = builder.Build(first + i, positions[i]);
           preparer_.Prepare(marker.line, block);
         }
         if (!AwaitTurn(b)) return;

@@ -54,10 +54,20 @@ MarkerLineBuilder::MarkerLineBuilder(const SegmentValues& v)
 // Inside the list nothing can overflow or be invalid: the start and the differences are finite
 // doubles and h lies below the count, so each marker lies between the start and the arrival,
 // both doubles. The operations therefore run unchecked, in the order of the checked ones.
-Marker MarkerLineBuilder::Build(std::uint32_t h) {
+MarkerPosition MarkerLineBuilder::PositionOf(std::uint32_t h) const {
   const Extended index = h;
-  const auto lon = static_cast<double>(index * Extended{delta_lon_} / divisor_ + start_lon_);
-  const auto lat = static_cast<double>(index * Extended{delta_lat_} / divisor_ + start_lat_);
+  return {static_cast<double>(index * Extended{delta_lon_} / divisor_ + start_lon_),
+          static_cast<double>(index * Extended{delta_lat_} / divisor_ + start_lat_)};
+}
+
+void MarkerLineBuilder::PositionsFrom(std::uint32_t first,
+                                      std::span<MarkerPosition> positions) const {
+  for (MarkerPosition& position : positions) position = PositionOf(first++);
+}
+
+Marker MarkerLineBuilder::Build(std::uint32_t h, MarkerPosition position) {
+  const double lon = position.lon;
+  const double lat = position.lat;
 
   const bool same_longitude = !first_ && SameBits(lon, lon_);
   if (!same_longitude) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@
 #include "segment_values.h"
 
 namespace rumbalis {
+
+struct MarkerPosition {
+  double lon;  // MarkerLon, degrees
+  double lat;  // MarkerLat, degrees
+};
 
 struct Marker {
   double lon;             // MarkerLon, degrees
@@ -27,7 +33,14 @@ class MarkerLineBuilder {
 
   // Marker h lies h / MarkerCount of the way from the start, separately in longitude and
   // latitude, each computed at extended precision and stored as a double.
-  Marker Build(std::uint32_t h);
+  MarkerPosition PositionOf(std::uint32_t h) const;
+  // The positions of markers first, first + 1, ... into `positions`, computed together: with
+  // no text work in between, the processor overlaps the divisions of successive markers.
+  void PositionsFrom(std::uint32_t first, std::span<MarkerPosition> positions) const;
+
+  // The line of marker h at `position`, its PositionOf(h).
+  Marker Build(std::uint32_t h, MarkerPosition position);
+  Marker Build(std::uint32_t h) { return Build(h, PositionOf(h)); }
 
   // No line is longer than this.
   std::size_t LongestLine() const { return line_.size(); }
