@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Compares rumbalis-cli with the public geodesy command-line tools on one job: 159,999
 # intermediate points of a 40,000 km line (rumbalis-cli: start 0 0, arrival 0 360), written
-# to /dev/null. Prints the median and fastest of several runs of each, points per second and
-# how many times faster than geod (PROJ) each one is.
+# to /dev/null. Prints the median and fastest of several runs of each (the programs take
+# turns, one run each per round), points per second and how many times faster than geod
+# (PROJ) each one is.
 #
 #   bench/compare_geodesy_tools.sh [RUNS]      (default 15 runs each)
 #
@@ -28,46 +29,46 @@ awk -v n="$points" 'BEGIN { for (i = 1; i <= n; ++i) print i * 250 }' >"$work/di
 "$cli" 0 0 0 360 >"$work/lines"
 size=$(stat -c %s "$work/lines")
 
-# Median and fastest wall time in milliseconds of `runs` runs of a command, output discarded.
-# The clock is bash's own (no process started to read it), so only the command is timed.
-measure() {
-  local times=() start end
-  for ((i = 0; i < runs; ++i)); do
-    start=${EPOCHREALTIME/./}
-    "$@" >/dev/null
-    end=${EPOCHREALTIME/./}
-    times+=($((end - start)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n |
-    awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2;
-                              printf "%.1f %.1f\n", m / 1000, t[1] / 1000 }'
-}
-
 geod_line() { geod +ellps=WGS84 +lat_1=0 +lon_1=0 +lat_2=0 +lon_2=90 +n_S=$((points + 1)) -I -f %.5f; }
 geodsolve_line() { GeodSolve -L 0 0 90 -p 5 <"$work/distances"; }
 copy_lines() { head -c "$size" "$work/lines"; }
+rumbalis() { "$cli" --format "$1" 0 0 0 360 2>/dev/null; }  # gpx warns of the markers it leaves out
 
 # Check that each tool makes the expected number of points (geod adds the two ends).
 [ "$(geod_line | wc -l)" -eq $((points + 2)) ] || { echo "geod: unexpected point count" >&2; exit 1; }
 [ "$(geodsolve_line | wc -l)" -eq "$points" ] || { echo "GeodSolve: unexpected count" >&2; exit 1; }
 
-declare -a names medians fastest
-add() {
-  local name=$1
-  shift
-  read -r median fast < <(measure "$@")
-  names+=("$name")
+names=("geod (proj-bin)" "GeodSolve (geographiclib)")
+commands=(geod_line geodsolve_line)
+for format in lines csv geojson json gpx; do
+  names+=("rumbalis-cli --format $format")
+  commands+=("rumbalis $format")
+done
+names+=("head -c of the ready lines")
+commands+=(copy_lines)
+
+# The programs take turns, one run each per round, so that a machine that speeds up or slows
+# down meanwhile does so for all of them alike. The clock is bash's own (no process started to
+# read it), so only the command is timed; the output goes to /dev/null.
+declare -a times
+for ((round = 0; round < runs; ++round)); do
+  for i in "${!commands[@]}"; do
+    start=${EPOCHREALTIME/./}
+    ${commands[$i]} >/dev/null
+    end=${EPOCHREALTIME/./}
+    times[i]+="$((end - start)) "
+  done
+done
+
+# Median and fastest in milliseconds.
+declare -a medians fastest
+for i in "${!commands[@]}"; do
+  read -r median fast < <(tr ' ' '\n' <<<"${times[$i]}" | sed '/^$/d' | sort -n |
+    awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2;
+                              printf "%.1f %.1f\n", m / 1000, t[1] / 1000 }')
   medians+=("$median")
   fastest+=("$fast")
-}
-
-add "geod (proj-bin)" geod_line
-add "GeodSolve (geographiclib)" geodsolve_line
-for format in lines csv geojson json gpx; do
-  # gpx leaves out (with a warning) the markers beyond latitude 90: it writes 40,000.
-  add "rumbalis-cli --format $format" "$cli" --format "$format" 0 0 0 360 2>/dev/null
 done
-add "head -c of the ready lines" copy_lines
 
 geod_median=${medians[0]}
 echo "$points intermediate points to /dev/null, $runs runs each ($(nproc) cores, $(date -u +%F))"
