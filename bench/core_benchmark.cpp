@@ -84,8 +84,8 @@ class PreparingOutput : public CountingOutput, private rumbalis::CodeLinePrepare
   }
 
  private:
-  void Prepare(std::string_view line, rumbalis::PreparedCodeLines& block) const override {
-    block.text.append(line);
+  void Prepare(const rumbalis::CodeLine& line, rumbalis::PreparedCodeLines& block) const override {
+    block.text.append(line.text);
     block.text += '\n';
   }
 };

@@ -55,8 +55,8 @@ void ListMarkersInOrder(SegmentOutput& output, SegmentValues& v) {
     builder.PositionsFrom(first, batch);
     for (std::uint32_t i = 0; i < batch.size(); ++i) {
       const Marker marker = builder.Build(first + i, batch[i]);
-      last.HandedOver(marker.lon, marker.lat, marker.line);
-      output.AddCodeLine(marker.line);
+      last.HandedOver(marker.lon, marker.lat, marker.line.text);
+      output.AddCodeLine(marker.line.text);
     }
   }
 }

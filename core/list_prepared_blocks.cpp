@@ -85,7 +85,7 @@ class PreparedBlocksInTurn {
         // The working values hold the block's last marker, also when the receiver refuses it.
         v_.MarkerLon = marker.lon;
         v_.MarkerLat = marker.lat;
-        v_.MarkerLine.assign(marker.line);
+        v_.MarkerLine.assign(marker.line.text);
         output_.AddPreparedCodeLines(block);
         PassTurn(b + 1);
       }

@@ -94,7 +94,12 @@ Marker MarkerLineBuilder::Build(std::uint32_t h, MarkerPosition position) {
   lat_ = lat;
   index_ = h;
   char* const end = Put(index_end_, kLineEnd);
-  return {lon, lat, {line_.data(), static_cast<std::size_t>(end - line_.data())}};
+  return {lon,
+          lat,
+          {{line_.data(), end},
+           {longitude_start_, latitude_start_ - 1},
+           {latitude_start_, name_start_ - 1},
+           {index_start_, index_end_}}};
 }
 
 }  // namespace rumbalis

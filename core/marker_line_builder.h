@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "extended_real.h"
+#include "segment_output.h"
 #include "segment_values.h"
 
 namespace rumbalis {
@@ -20,9 +21,9 @@ struct MarkerPosition {
 };
 
 struct Marker {
-  double lon;             // MarkerLon, degrees
-  double lat;             // MarkerLat, degrees
-  std::string_view line;  // valid until the next Build
+  double lon;     // MarkerLon, degrees
+  double lat;     // MarkerLat, degrees
+  CodeLine line;  // valid until the next Build
 };
 
 class MarkerLineBuilder {

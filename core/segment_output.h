@@ -13,12 +13,20 @@ struct PreparedCodeLines {
   std::uint32_t left_out = 0;  // lines that have no place in that form
 };
 
+// A marker line with its pieces marked, so that a receiver need not take it apart again.
+struct CodeLine {
+  std::string_view text;   // the whole line
+  std::string_view lon;    // the longitude text, as the line has it
+  std::string_view lat;    // the latitude text, as the line has it
+  std::string_view index;  // the digits of the marker index
+};
+
 // Turns marker lines into a receiver's own form on any thread, while the receiver goes on
 // taking other lines: it reads only what stays fixed during a run.
 class CodeLinePreparer {
  public:
   virtual ~CodeLinePreparer() = default;
-  virtual void Prepare(std::string_view line, PreparedCodeLines& block) const = 0;
+  virtual void Prepare(const CodeLine& line, PreparedCodeLines& block) const = 0;
 };
 
 class SegmentOutput {

@@ -41,7 +41,7 @@ void CsvOutput::WriteMarker(const MarkerFields& marker) {
   out_.Append(row_);
 }
 
-void CsvOutput::Prepare(std::string_view line, PreparedCodeLines& block) const {
+void CsvOutput::Prepare(const CodeLine& line, PreparedCodeLines& block) const {
   if (const auto marker = AcceptedMarker(line, block)) AppendRow(*marker, block.text);
 }
 

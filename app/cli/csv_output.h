@@ -22,7 +22,7 @@ class CsvOutput : public MapOutput, private CodeLinePreparer {
  private:
   void SetMarkerName(std::string_view marker_name) override;
   void WriteMarker(const MarkerFields& marker) override;
-  void Prepare(std::string_view line, PreparedCodeLines& block) const override;
+  void Prepare(const CodeLine& line, PreparedCodeLines& block) const override;
   void AppendRow(const MarkerFields& marker, std::string& text) const;
 
   OutputBuffer& out_;

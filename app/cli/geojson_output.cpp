@@ -30,7 +30,7 @@ void GeoJsonOutput::WriteMarker(const MarkerFields& marker) {
   out_.Append(feature_);
 }
 
-void GeoJsonOutput::Prepare(std::string_view line, PreparedCodeLines& block) const {
+void GeoJsonOutput::Prepare(const CodeLine& line, PreparedCodeLines& block) const {
   if (const auto marker = AcceptedMarker(line, block)) {
     block.text.append(kFeatureSeparator);
     AppendFeature(*marker, block.text);

@@ -24,7 +24,7 @@ class GeoJsonOutput : public MapOutput, private CodeLinePreparer {
   void SetMarkerName(std::string_view marker_name) override;
   void WriteMarker(const MarkerFields& marker) override;
   // Each prepared feature comes after its separator, ",\n".
-  void Prepare(std::string_view line, PreparedCodeLines& block) const override;
+  void Prepare(const CodeLine& line, PreparedCodeLines& block) const override;
   void AppendFeature(const MarkerFields& marker, std::string& text) const;
 
   OutputBuffer& out_;

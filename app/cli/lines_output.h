@@ -27,8 +27,8 @@ class LinesOutput : public FormatOutput, private CodeLinePreparer {
   }
 
  private:
-  void Prepare(std::string_view line, PreparedCodeLines& block) const override {
-    block.text.append(line);
+  void Prepare(const CodeLine& line, PreparedCodeLines& block) const override {
+    block.text.append(line.text);
     block.text.append(line_end_);
   }
   void SummaryLine(std::string_view caption, std::string_view text, std::string_view unit = {});

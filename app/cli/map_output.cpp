@@ -11,9 +11,11 @@ void MapOutput::AddCodeLine(std::string_view line) {
   WriteMarker(marker);
 }
 
-std::optional<MarkerFields> MapOutput::AcceptedMarker(std::string_view line,
+// The line's own pieces: a text in exponent form may have a blank in front, where the line
+// split would drop it, but no such text is accepted either way.
+std::optional<MarkerFields> MapOutput::AcceptedMarker(const CodeLine& line,
                                                       PreparedCodeLines& block) const {
-  const MarkerFields marker = SplitMarkerLine(line, name_length_);
+  const MarkerFields marker{line.lon, line.lat, line.index};
   if (Accepts(marker)) return marker;
   ++block.left_out;
   return std::nullopt;

@@ -31,7 +31,7 @@ class MapOutput : public FormatOutput {
 
   // For a format that prepares lines on another thread: the marker of `line` when the format
   // accepts it; otherwise nothing, and the line is counted as left out in `block`.
-  std::optional<MarkerFields> AcceptedMarker(std::string_view line, PreparedCodeLines& block) const;
+  std::optional<MarkerFields> AcceptedMarker(const CodeLine& line, PreparedCodeLines& block) const;
   void CountLeftOut(std::uint64_t count) { left_out_ += count; }
 
  private:

@@ -93,7 +93,16 @@ class PreparingOutput : public RecordingOutput, private CodeLinePreparer {
   std::string slow_line_end;             // a line ending so is prepared slowly
 
  private:
-  void Prepare(std::string_view line, PreparedCodeLines& block) const override {
+  void Prepare(const CodeLine& code_line, PreparedCodeLines& block) const override {
+    const std::string_view line = code_line.text;
+    // The marked pieces are the line's own.
+    const std::string start =
+        "Marker ( " + std::string(code_line.lon) + " " + std::string(code_line.lat) + " ";
+    if (!line.starts_with(start) || code_line.index.empty() ||
+        !line.ends_with(std::string(code_line.index) + " 2 )") ||
+        code_line.index.find_first_not_of("0123456789") != std::string_view::npos) {
+      throw std::logic_error("the pieces do not match the line");
+    }
     if (line.ends_with("H" + std::to_string(fail_to_prepare_line) + " 2 )")) {
       throw std::runtime_error("cannot prepare");
     }
