@@ -9,6 +9,8 @@
 // one unit (exponent form) of the value, plus the first rounding, below 10^-16 of the value.
 // When at most 17 digits show and the number reads back exactly, formatting that number again
 // gives the same text, and the fixed form agrees with the C library's correctly rounded digits.
+// The first 8 bytes also make a double, whose text from WriteStoredFixedText must be the very
+// text FormatFixedText gives it (with 0 to 17 decimals, where that entry does its own work).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -158,6 +160,19 @@ void CheckFinite(std::string_view text, std::string_view body, const Input& inpu
   if (!exponent_form) CheckAgainstLibrary(body, input);
 }
 
+void CheckStoredDouble(const std::uint8_t* data, std::size_t size, const Input& input) {
+  unsigned char bytes[sizeof(double)] = {};
+  std::memcpy(bytes, data, std::min(size, sizeof bytes));
+  double value;
+  std::memcpy(&value, bytes, sizeof value);
+  const int decimals = static_cast<int>(static_cast<std::uint32_t>(input.decimals) % 18);
+  rumbalis::NumberTextBuffer buffer;
+  const std::size_t length =
+      rumbalis::WriteStoredFixedText(buffer.data(), value, input.width, decimals);
+  FUZZ_CHECK(std::string_view(buffer.data(), length) ==
+             rumbalis::FormatFixedText(value, input.width, decimals));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -167,6 +182,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Input input = ReadInput(data, size);
+  CheckStoredDouble(data, size, input);
   const std::string text = rumbalis::FormatFixedText(input.value, input.width, input.decimals);
   FUZZ_CHECK(rumbalis::FloatingPointEnvironmentInForce());
 
