@@ -1,12 +1,10 @@
 // rumbalis: the program with its one window.
 #include "core/float_environment.h"
-#include "processor_placement.h"
 #include "ui/application.h"
 #include "ui/unit7.h"
 
 int main(int argc, char* argv[]) {
   rumbalis::PutFloatingPointEnvironmentInForce();
-  rumbalis::PlaceHelperThreadsOnOtherProcessors();
   rumbalis::Application application(argc, argv);
   TForm1 Form1;
   application.Run(Form1);
