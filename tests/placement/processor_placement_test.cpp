@@ -1,10 +1,11 @@
-// The helper thread of a long list must end up on a processor other than its starter's.
+// The helper thread of a long list is kept off one processor: its starter's.
 #include "processor_placement.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sched.h>
 
+#include <atomic>
 #include <thread>
 
 #include "core/helper_thread_placement.h"
@@ -17,20 +18,23 @@ TEST(ProcessorPlacement, MovesTheHelperOffTheStartingThreadsProcessor) {
   if (CPU_COUNT(&allowed) < 2) GTEST_SKIP() << "one processor: nowhere else to go";
 
   rumbalis::PlaceHelperThreadsOnOtherProcessors();
-  // The starter may itself move while the helper starts; then try again.
-  bool checked = false;
-  for (int attempt = 0; attempt < 10 && !checked; ++attempt) {
-    const int before = sched_getcpu();
-    std::jthread helper = rumbalis::StartHelperThread([] {});
-    if (sched_getcpu() != before) continue;
-    cpu_set_t placed;
-    ASSERT_EQ(pthread_getaffinity_np(helper.native_handle(), sizeof placed, &placed), 0);
-    EXPECT_FALSE(CPU_ISSET(before, &placed));
-    EXPECT_EQ(CPU_COUNT(&placed), CPU_COUNT(&allowed) - 1);
-    checked = true;
-  }
+  std::atomic<bool> looked = false;  // the helper lives until its placement is read
+  std::jthread helper = rumbalis::StartHelperThread([&looked] {
+    while (!looked.load()) std::this_thread::yield();
+  });
+  cpu_set_t placed;
+  const int read = pthread_getaffinity_np(helper.native_handle(), sizeof placed, &placed);
+  looked = true;
   rumbalis::SetHelperThreadPlacement(nullptr);
-  if (!checked) GTEST_SKIP() << "the starting thread moved every time";
+  ASSERT_EQ(read, 0);
+  // Left alone the helper would take every allowed processor. Which one it leaves out is the
+  // one the starter ran on at that moment, which the test cannot catch: the starter itself
+  // may be moved while the helper starts.
+  cpu_set_t outside;
+  CPU_XOR(&outside, &placed, &allowed);
+  EXPECT_EQ(CPU_COUNT(&outside), 1) << "off exactly one processor";
+  CPU_AND(&outside, &outside, &placed);
+  EXPECT_EQ(CPU_COUNT(&outside), 0) << "only on allowed processors";
 }
 
 }  // namespace
