@@ -29,6 +29,9 @@ class PreparedBlocksInTurn {
   void Run() {
     Worker mine(v_), helpers(v_);
     const std::size_t block_size = EstimatedBlockSize(mine.builder);
+    // Lines of kilobytes (a name that long) would make blocks of gigabytes: such a list goes
+    // line by line, in the memory of one line.
+    if (block_size > kLargestBlockSize) return ListMarkersInOrder(output_, v_);
     mine.block.text.reserve(block_size);
     helpers.block.text.reserve(block_size);
     v_.MarkerLine.reserve(mine.builder.LongestLine());
@@ -43,8 +46,9 @@ class PreparedBlocksInTurn {
   }
 
  private:
-  static constexpr std::uint32_t kGivenUp = 0xFFFFFFFF;  // a turn no block has
-  static constexpr int kYieldsBeforeSleep = 1000;        // about a millisecond
+  static constexpr std::uint32_t kGivenUp = 0xFFFFFFFF;      // a turn no block has
+  static constexpr int kYieldsBeforeSleep = 1000;            // about a millisecond
+  static constexpr std::size_t kLargestBlockSize = 8 << 20;  // lines of up to about 8 KiB
 
   struct Worker {
     explicit Worker(const SegmentValues& v) : builder(v) {}

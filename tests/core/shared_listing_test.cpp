@@ -178,5 +178,38 @@ TEST(SharedListing, AFailureToPrepareALineReachesTheCaller) {
   }
 }
 
+// Counts what arrives, without keeping it.
+class CountingPreparingOutput : public RecordingOutput, private CodeLinePreparer {
+ public:
+  const CodeLinePreparer* Preparer() const override { return this; }
+  void AddCodeLine(std::string_view line) override {
+    ++lines_one_by_one;
+    bytes += line.size();
+  }
+  void AddPreparedCodeLines(const PreparedCodeLines& block) override { bytes += block.text.size(); }
+
+  std::size_t lines_one_by_one = 0;
+  std::size_t bytes = 0;
+
+ private:
+  void Prepare(const CodeLine& line, PreparedCodeLines& block) const override {
+    block.text.append(line.text);
+  }
+};
+
+// A name of 10 KB would make blocks of 10 MB for each thread: such lines come one by one.
+TEST(SharedListing, VeryLongLinesComeOneByOne) {
+  const std::string name(10000, 'N');
+  const SegmentTexts texts = {"0", "0", "0", "40", name};  // 17,775 lines
+  CountingPreparingOutput output;
+  CalculateSegment(texts, output);
+  EXPECT_EQ(output.lines_one_by_one, 17775u);
+  EXPECT_GT(output.bytes, 17775u * name.size());
+
+  CountingPreparingOutput short_name;
+  CalculateSegment({"0", "0", "0", "40", "N"}, short_name);
+  EXPECT_EQ(short_name.lines_one_by_one, 0u) << "short lines come in blocks";
+}
+
 }  // namespace
 }  // namespace rumbalis
