@@ -20,19 +20,15 @@ void CsvOutput::BeginDocument() {
 // one with blanks at either end, which many readers would otherwise trim.
 void CsvOutput::SetMarkerName(std::string_view marker_name) {
   const std::string name = ReplaceInvalidCharacters(marker_name, AllowedCharacters::kUnicode);
-  name_start_.clear();
-  name_end_ = {};
   const bool blank_at_end = !name.empty() && (IsBlank(name.front()) || IsBlank(name.back()));
-  if (!blank_at_end && name.find_first_of(",\"\r\n") == std::string::npos) {
-    name_start_ = name;
-    return;
-  }
-  name_start_ = '"';
+  const bool quoted = blank_at_end || name.find_first_of(",\"\r\n") != std::string::npos;
+  name_start_ = quoted ? ",\"" : ",";
   for (const char c : name) {
     if (c == '"') name_start_ += '"';
     name_start_ += c;
   }
-  name_end_ = "\"";
+  row_end_ = quoted ? "\"" : "";
+  row_end_.append(line_end_);
 }
 
 void CsvOutput::WriteMarker(const MarkerFields& marker) {
@@ -50,15 +46,15 @@ void CsvOutput::AddPreparedCodeLines(const PreparedCodeLines& block) {
   CountLeftOut(block.left_out);
 }
 
+// Few pieces, each as long as it can be: a row's worth of short appends costs more than the
+// copying.
 void CsvOutput::AppendRow(const MarkerFields& marker, std::string& text) const {
   text.append(marker.lon);
   text += ',';
   text.append(marker.lat);
-  text += ',';
   text.append(name_start_);
   text.append(marker.index);
-  text.append(name_end_);
-  text.append(line_end_);
+  text.append(row_end_);
 }
 
 }  // namespace rumbalis::cli

@@ -27,9 +27,9 @@ class CsvOutput : public MapOutput, private CodeLinePreparer {
 
   OutputBuffer& out_;
   std::string_view line_end_;
-  std::string name_start_;     // the name field up to the index: opening quote, escaped name
-  std::string_view name_end_;  // the closing quote, if any
-  std::string row_;            // reused for each row
+  std::string name_start_;  // from the comma before the name field up to the index
+  std::string row_end_;     // the closing quote, if any, and the line end
+  std::string row_;         // reused for each row
 };
 
 }  // namespace rumbalis::cli

@@ -14,26 +14,31 @@ void GeoJsonOutput::EndDocument() {
   out_.Append("\n]}\n");
 }
 
+constexpr std::string_view kFeatureSeparator = ",\n";
+constexpr std::string_view kFeatureStart =
+    R"({"type":"Feature","geometry":{"type":"Point","coordinates":[)";
+constexpr std::string_view kSeparatedFeatureStart =
+    ",\n"
+    R"({"type":"Feature","geometry":{"type":"Point","coordinates":[)";
+
 // The index is digits, so it can follow the escaped name inside the same string.
 void GeoJsonOutput::SetMarkerName(std::string_view marker_name) {
-  name_start_ = JsonString(marker_name);
+  name_start_ = R"(]},"properties":{"name":)";
+  name_start_.append(JsonString(marker_name));
   name_start_.pop_back();
 }
-
-constexpr std::string_view kFeatureSeparator = ",\n";
 
 void GeoJsonOutput::WriteMarker(const MarkerFields& marker) {
   out_.Append(separator_);
   separator_ = kFeatureSeparator;
   feature_.clear();
-  AppendFeature(marker, feature_);
+  AppendFeature(marker, kFeatureStart, feature_);
   out_.Append(feature_);
 }
 
 void GeoJsonOutput::Prepare(const CodeLine& line, PreparedCodeLines& block) const {
   if (const auto marker = AcceptedMarker(line, block)) {
-    block.text.append(kFeatureSeparator);
-    AppendFeature(*marker, block.text);
+    AppendFeature(*marker, kSeparatedFeatureStart, block.text);
   }
 }
 
@@ -48,12 +53,14 @@ void GeoJsonOutput::AddPreparedCodeLines(const PreparedCodeLines& block) {
 
 // The coordinate texts are plain decimals (MapOutput checked them), which are JSON numbers
 // as they stand: the digits are exactly those of the marker line.
-void GeoJsonOutput::AppendFeature(const MarkerFields& marker, std::string& text) const {
-  text.append(R"({"type":"Feature","geometry":{"type":"Point","coordinates":[)"sv);
+// Few pieces, each as long as it can be: a row's worth of short appends costs more than the
+// copying.
+void GeoJsonOutput::AppendFeature(const MarkerFields& marker, std::string_view start,
+                                  std::string& text) const {
+  text.append(start);
   text.append(marker.lon);
   text += ',';
   text.append(marker.lat);
-  text.append(R"(]},"properties":{"name":)"sv);
   text.append(name_start_);
   text.append(marker.index);
   text.append("\"}}"sv);

@@ -25,10 +25,10 @@ class GeoJsonOutput : public MapOutput, private CodeLinePreparer {
   void WriteMarker(const MarkerFields& marker) override;
   // Each prepared feature comes after its separator, ",\n".
   void Prepare(const CodeLine& line, PreparedCodeLines& block) const override;
-  void AppendFeature(const MarkerFields& marker, std::string& text) const;
+  void AppendFeature(const MarkerFields& marker, std::string_view start, std::string& text) const;
 
   OutputBuffer& out_;
-  std::string name_start_;             // the escaped name string without its closing quote
+  std::string name_start_;  // from the end of the coordinates to the escaped name, unclosed
   std::string_view separator_ = "\n";  // before the next feature
   std::string feature_;                // reused for each feature
 };
