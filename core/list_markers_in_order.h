@@ -16,9 +16,9 @@ void ListMarkersInOrder(SegmentOutput& output, SegmentValues& values);
 inline constexpr std::uint32_t kLeastLinesToShare = 16384;
 inline constexpr std::uint32_t kSharedBlockLines = 1024;
 
-// The shared list for a receiver with a preparer: each thread prepares every other block of
-// lines and hands it over itself when its turn comes, so a block's text never has to travel
-// from one processor's cache to the other's.
+// The shared list for a receiver with a preparer: each thread prepares blocks of lines and
+// hands each over itself when its turn comes, so a block's text never has to travel from one
+// processor's cache to the other's.
 void ListPreparedBlocksInTurn(SegmentOutput& output, const CodeLinePreparer& preparer,
                               SegmentValues& values);
 

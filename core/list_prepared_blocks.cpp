@@ -13,9 +13,10 @@
 namespace rumbalis {
 namespace {
 
-// Block b goes to thread b % 2. A thread prepares its block, waits until the turn is the
-// block's number, hands the block over and passes the turn on, so the receiver gets the
-// blocks in index order, one call at a time.
+// Each thread takes the next block nobody has taken, prepares it, waits until the turn is
+// the block's number, hands the block over and passes the turn on, so the receiver gets the
+// blocks in index order, one call at a time. Taking blocks as they come, not every other one,
+// lets a thread that started late or runs on a busier processor simply take fewer.
 class PreparedBlocksInTurn {
  public:
   PreparedBlocksInTurn(SegmentOutput& output, const CodeLinePreparer& preparer, SegmentValues& v)
@@ -38,9 +39,9 @@ class PreparedBlocksInTurn {
     {
       const std::jthread helper = StartHelperThread([this, &helpers] {
         PutFloatingPointEnvironmentInForce();  // the settings belong to each thread
-        Work(1, helpers);
+        Work(helpers);
       });
-      Work(0, mine);
+      Work(mine);
     }
     if (failure_) std::rethrow_exception(failure_);
   }
@@ -69,11 +70,11 @@ class PreparedBlocksInTurn {
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(start, end_));
   }
 
-  void Work(std::uint32_t first_block, Worker& worker) noexcept {
+  void Work(Worker& worker) noexcept {
     try {
       MarkerLineBuilder& builder = worker.builder;
       PreparedCodeLines& block = worker.block;
-      for (std::uint32_t b = first_block; BlockStart(b) < end_; b += 2) {
+      for (std::uint32_t b = untaken_++; BlockStart(b) < end_; b = untaken_++) {
         block.text.clear();
         block.left_out = 0;
         const std::uint32_t first = BlockStart(b);
@@ -134,7 +135,8 @@ class PreparedBlocksInTurn {
   SegmentOutput& output_;
   const CodeLinePreparer& preparer_;
   SegmentValues& v_;
-  const std::uint32_t end_;  // one past the last index
+  const std::uint32_t end_;                // one past the last index
+  std::atomic<std::uint32_t> untaken_{0};  // the first block no thread has taken
   std::atomic<std::uint32_t> turn_{0};
   std::mutex failure_mutex_;
   std::exception_ptr failure_;

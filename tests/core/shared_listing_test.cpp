@@ -129,7 +129,7 @@ std::vector<std::string> WithoutIndicesEndingIn7(const std::vector<std::string>&
 TEST_P(SharedListingTest, APreparingReceiverGetsEveryLineOnceInOrder) {
   SegmentValues prepared_values;
   PreparingOutput prepared;
-  // The first block is late: the other thread's blocks must wait for it all the same.
+  // The first block is late: the blocks after it must wait for it all the same.
   prepared.slow_line_end = " " + std::string(GetParam().texts.markerName) + "1 2 )";
   CalculateSegment(GetParam().texts, prepared, prepared_values);
 
@@ -154,7 +154,7 @@ TEST(SharedListing, AReceiverThatRefusesABlockStopsBothThreads) {
   RecordingOutput alone;
   CalculateSegment(meridian, alone);
 
-  // The first block, one from the other thread, and a later one from this thread.
+  // The first block, the second (made while the first was), and a later one.
   for (std::size_t refused : {0u, 1u, 4u}) {
     SegmentValues values;
     PreparingOutput output;
@@ -169,7 +169,7 @@ TEST(SharedListing, AReceiverThatRefusesABlockStopsBothThreads) {
 }
 
 TEST(SharedListing, AFailureToPrepareALineReachesTheCaller) {
-  // In a block of this thread, and in one of the other thread.
+  // In two neighbouring blocks, which the two threads make side by side.
   for (std::size_t line : {5000u, 5000u + kSharedBlockLines}) {
     PreparingOutput output;
     output.fail_to_prepare_line = line;
