@@ -1,16 +1,6 @@
 #include "digit_rounding.h"
 
-#include <cstring>
-
 namespace rumbalis {
-namespace {
-
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-}  // namespace
 
 // Drops 18 - n low digits, rounding half up.
 std::uint64_t RoundedDigits(std::uint64_t units, int n) {
@@ -18,19 +8,6 @@ std::uint64_t RoundedDigits(std::uint64_t units, int n) {
     constexpr std::uint64_t kStep = kPowersOfTenInteger[dropped];
     return (units + kStep / 2) / kStep;
   });  // n >= 18: nothing is rounded
-}
-
-std::uint64_t WriteLowDigits(std::uint64_t value, int count, char* end) {
-  for (; count >= 2; count -= 2) {
-    end -= 2;
-    std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);
-    value /= 100;
-  }
-  if (count == 1) {
-    *--end = static_cast<char>('0' + value % 10);
-    value /= 10;
-  }
-  return value;
 }
 
 char* WriteRoundedFixedBody(char* p, std::uint64_t digits, int integer_digits, int decimals) {

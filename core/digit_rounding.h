@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "extended_real.h"
@@ -79,8 +80,24 @@ std::uint64_t RoundedDigits(std::uint64_t units, int n);
 // value of 10^n or more (a carry into c[0]) gets one more integer digit. Returns the end.
 char* WriteRoundedFixedBody(char* p, std::uint64_t digits, int integer_digits, int decimals);
 
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Writes the `count` low decimal digits of value, leading zeros included, ending before `end`,
-// and returns what is left of value above them.
-std::uint64_t WriteLowDigits(std::uint64_t value, int count, char* end);
+// and returns what is left of value above them. Inline, so that a constant count unrolls.
+inline std::uint64_t WriteLowDigits(std::uint64_t value, int count, char* end) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);
+    value /= 100;
+  }
+  if (count == 1) {
+    *--end = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return value;
+}
 
 }  // namespace rumbalis

@@ -21,9 +21,6 @@ namespace {
 
 __extension__ using Uint128 = unsigned __int128;
 
-// Handled here: up to 16 decimals, and k + decimals at most 16 (fewer than 18 digits in all).
-constexpr int kMostDecimals = 16;
-
 // Whether g * 10^q >= 2^(s + 1) for g < 2^s, without overflow; when unsure, false.
 bool FarEnough(Uint128 g, int s, int q) {
   const std::uint64_t power = kPowersOfTenInteger[q];  // q <= 17
@@ -65,25 +62,60 @@ bool ExactUnits(double value, int decimals, std::uint64_t& units) {
   return FarEnough(up ? rest - half : half - rest, shift, q);
 }
 
-// Digits in the integer part of `units` (at least one) with `decimals` after it.
-int IntegerLength(std::uint64_t units, int decimals) {
+// The text from the units of the last decimal, with a constant count of decimals, so that
+// the divisions are multiplications and the digit loops unroll.
+template <int kDecimals>
+char* WriteUnits(char* p, std::uint64_t units) {
+  constexpr std::uint64_t kUnitsPerOne = kPowersOfTenInteger[kDecimals];
+  const std::uint64_t whole = units / kUnitsPerOne;
   int length = 1;
-  while (length + decimals < 20 && units >= kPowersOfTenInteger[length + decimals]) ++length;
-  return length;
+  while (length < 19 && whole >= kPowersOfTenInteger[length]) ++length;
+  char* const end = p + length + (kDecimals > 0 ? kDecimals + 1 : 0);
+  WriteLowDigits(units - whole * kUnitsPerOne, kDecimals, end);
+  if (kDecimals > 0) end[-kDecimals - 1] = '.';
+  WriteLowDigits(whole, length, p + length);
+  return end;
+}
+
+template <int kDecimals>
+std::size_t WriteStoredFixedTextWith(char* out, double value, int width) {
+  std::uint64_t units;
+  if (!std::isfinite(value) || !ExactUnits(value, kDecimals, units)) {
+    return WriteFixedText(out, Extended{value}, width, kDecimals);
+  }
+  char* p = out;
+  if (std::signbit(value)) *p++ = '-';
+  p = WriteUnits<kDecimals>(p, units);
+  return PadInPlace(out, static_cast<std::size_t>(p - out), width);
 }
 
 }  // namespace
 
 std::size_t WriteStoredFixedText(char* out, double value, int width, int decimals) {
-  std::uint64_t units;
-  if (decimals >= 0 && decimals <= kMostDecimals && std::isfinite(value) &&
-      ExactUnits(value, decimals, units)) {
-    char* p = out;
-    if (std::signbit(value)) *p++ = '-';
-    p = WriteRoundedFixedBody(p, units, IntegerLength(units, decimals), decimals);
-    return PadInPlace(out, static_cast<std::size_t>(p - out), width);
+  switch (decimals) {
+#define RUMBALIS_DECIMALS_CASE(d) \
+  case d:                         \
+    return WriteStoredFixedTextWith<d>(out, value, width);
+    RUMBALIS_DECIMALS_CASE(0)
+    RUMBALIS_DECIMALS_CASE(1)
+    RUMBALIS_DECIMALS_CASE(2)
+    RUMBALIS_DECIMALS_CASE(3)
+    RUMBALIS_DECIMALS_CASE(4)
+    RUMBALIS_DECIMALS_CASE(5)
+    RUMBALIS_DECIMALS_CASE(6)
+    RUMBALIS_DECIMALS_CASE(7)
+    RUMBALIS_DECIMALS_CASE(8)
+    RUMBALIS_DECIMALS_CASE(9)
+    RUMBALIS_DECIMALS_CASE(10)
+    RUMBALIS_DECIMALS_CASE(11)
+    RUMBALIS_DECIMALS_CASE(12)
+    RUMBALIS_DECIMALS_CASE(13)
+    RUMBALIS_DECIMALS_CASE(14)
+    RUMBALIS_DECIMALS_CASE(15)
+    RUMBALIS_DECIMALS_CASE(16)
+#undef RUMBALIS_DECIMALS_CASE
   }
-  return WriteFixedText(out, Extended{value}, width, decimals);
+  return WriteFixedText(out, Extended{value}, width, decimals);  // beyond 16 decimals, or < 0
 }
 
 }  // namespace rumbalis
