@@ -78,24 +78,33 @@ char* WriteUnits(char* p, std::uint64_t units) {
 }
 
 template <int kDecimals>
-std::size_t WriteStoredFixedTextWith(char* out, double value, int width) {
+std::size_t WriteStoredFixedTextWith(char* out, double value, int width, bool& plain) {
   std::uint64_t units;
   if (!std::isfinite(value) || !ExactUnits(value, kDecimals, units)) {
+    plain = false;
     return WriteFixedText(out, Extended{value}, width, kDecimals);
   }
   char* p = out;
   if (std::signbit(value)) *p++ = '-';
   p = WriteUnits<kDecimals>(p, units);
-  return PadInPlace(out, static_cast<std::size_t>(p - out), width);
+  const auto length = static_cast<std::size_t>(p - out);
+  const std::size_t padded = PadInPlace(out, length, width);
+  plain = kDecimals > 0 && padded == length;
+  return padded;
 }
 
 }  // namespace
 
 std::size_t WriteStoredFixedText(char* out, double value, int width, int decimals) {
+  bool plain;
+  return WriteStoredFixedText(out, value, width, decimals, plain);
+}
+
+std::size_t WriteStoredFixedText(char* out, double value, int width, int decimals, bool& plain) {
   switch (decimals) {
 #define RUMBALIS_DECIMALS_CASE(d) \
   case d:                         \
-    return WriteStoredFixedTextWith<d>(out, value, width);
+    return WriteStoredFixedTextWith<d>(out, value, width, plain);
     RUMBALIS_DECIMALS_CASE(0)
     RUMBALIS_DECIMALS_CASE(1)
     RUMBALIS_DECIMALS_CASE(2)
@@ -115,6 +124,7 @@ std::size_t WriteStoredFixedText(char* out, double value, int width, int decimal
     RUMBALIS_DECIMALS_CASE(16)
 #undef RUMBALIS_DECIMALS_CASE
   }
+  plain = false;
   return WriteFixedText(out, Extended{value}, width, decimals);  // beyond 16 decimals, or < 0
 }
 

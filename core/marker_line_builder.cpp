@@ -71,12 +71,14 @@ Marker MarkerLineBuilder::Build(std::uint32_t h, MarkerPosition position) {
 
   const bool same_longitude = !first_ && SameBits(lon, lon_);
   if (!same_longitude) {
-    latitude_start_ = longitude_start_ + WriteStoredFixedText(longitude_start_, lon, 3, 5);
+    latitude_start_ =
+        longitude_start_ + WriteStoredFixedText(longitude_start_, lon, 3, 5, lon_plain_);
     *latitude_start_++ = ' ';
   }
   char* const index_was_at = index_start_;
   if (!same_longitude || !SameBits(lat, lat_)) {
-    char* const blank = latitude_start_ + WriteStoredFixedText(latitude_start_, lat, 3, 5);
+    char* const blank =
+        latitude_start_ + WriteStoredFixedText(latitude_start_, lat, 3, 5, lat_plain_);
     // The blank and the name after the latitude stay in place while its text keeps its length.
     if (first_ || blank + 1 != name_start_) {
       *blank = ' ';
@@ -99,7 +101,8 @@ Marker MarkerLineBuilder::Build(std::uint32_t h, MarkerPosition position) {
           {{line_.data(), end},
            {longitude_start_, latitude_start_ - 1},
            {latitude_start_, name_start_ - 1},
-           {index_start_, index_end_}}};
+           {index_start_, index_end_},
+           lon_plain_ && lat_plain_}};
 }
 
 }  // namespace rumbalis

@@ -57,6 +57,8 @@ class MarkerLineBuilder {
   char* index_start_ = nullptr;
   char* index_end_ = nullptr;
   bool first_ = true;
+  bool lon_plain_ = false;
+  bool lat_plain_ = false;
   double lon_ = 0;
   double lat_ = 0;
   std::uint32_t index_ = 0;

@@ -19,6 +19,8 @@ struct CodeLine {
   std::string_view lon;    // the longitude text, as the line has it
   std::string_view lat;    // the latitude text, as the line has it
   std::string_view index;  // the digits of the marker index
+  // Both coordinate texts are surely plain decimals, [-]DIGITS.DIGITS; false: they may not be.
+  bool plain_coordinates = false;
 };
 
 // Turns marker lines into a receiver's own form on any thread, while the receiver goes on

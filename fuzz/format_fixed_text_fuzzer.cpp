@@ -10,7 +10,8 @@
 // When at most 17 digits show and the number reads back exactly, formatting that number again
 // gives the same text, and the fixed form agrees with the C library's correctly rounded digits.
 // The first 8 bytes also make a double, whose text from WriteStoredFixedText must be the very
-// text FormatFixedText gives it (with 0 to 17 decimals, where that entry does its own work).
+// text FormatFixedText gives it (with 0 to 17 decimals, where that entry does its own work),
+// and a text it says is plain must be one.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -55,9 +56,13 @@ Input ReadInput(const std::uint8_t* data, std::size_t size) {
 
 // Patterns the x87 unit refuses as operands (unnormals, pseudo-infinities, pseudo-NaNs) are
 // invalid like a NaN.
-bool IsInvalidEncoding(const Input& input) { return input.exponentField != 0 && !input.integerBit; }
+bool IsInvalidEncoding(const Input& input) {
+  return input.exponentField != 0 && !input.integerBit;
+}
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
@@ -77,7 +82,9 @@ std::optional<Extended> ReadBack(std::string_view text) {
   }
 }
 
-Extended PowerOfTen(int exponent) { return std::pow(10.0L, static_cast<Extended>(exponent)); }
+Extended PowerOfTen(int exponent) {
+  return std::pow(10.0L, static_cast<Extended>(exponent));
+}
 
 // Body ["-"] DIGITS ["." DECIMALS]. Returns the unit of the last digit shown.
 Extended CheckFixedForm(std::string_view body, const Input& input) {
@@ -167,10 +174,20 @@ void CheckStoredDouble(const std::uint8_t* data, std::size_t size, const Input& 
   std::memcpy(&value, bytes, sizeof value);
   const int decimals = static_cast<int>(static_cast<std::uint32_t>(input.decimals) % 18);
   rumbalis::NumberTextBuffer buffer;
+  bool plain = false;
   const std::size_t length =
-      rumbalis::WriteStoredFixedText(buffer.data(), value, input.width, decimals);
-  FUZZ_CHECK(std::string_view(buffer.data(), length) ==
-             rumbalis::FormatFixedText(value, input.width, decimals));
+      rumbalis::WriteStoredFixedText(buffer.data(), value, input.width, decimals, plain);
+  const std::string_view text(buffer.data(), length);
+  FUZZ_CHECK(text == rumbalis::FormatFixedText(value, input.width, decimals));
+  // A text said to be plain is [-]DIGITS.DIGITS, with no superfluous leading zero.
+  if (plain) {
+    const std::string_view unsigned_text = text.substr(text.starts_with('-') ? 1 : 0);
+    const std::size_t point = unsigned_text.find('.');
+    FUZZ_CHECK(point != std::string_view::npos && point > 0 && point + 1 < unsigned_text.size());
+    FUZZ_CHECK(unsigned_text[0] != '0' || point == 1);
+    FUZZ_CHECK(AllDigits(unsigned_text.substr(0, point)) &&
+               AllDigits(unsigned_text.substr(point + 1)));
+  }
 }
 
 }  // namespace

@@ -61,8 +61,11 @@ void GpxOutput::SetMarkerName(std::string_view marker_name) {
 }
 
 bool GpxOutput::Accepts(const MarkerFields& marker) const {
-  return MapOutput::Accepts(marker) && IsWithin(marker.lat, -90, 90) &&
-         IsWithin(marker.lon, -180, 180, /*high_excluded=*/true);
+  return MapOutput::Accepts(marker) && AcceptsPlain(marker);
+}
+
+bool GpxOutput::AcceptsPlain(const MarkerFields& marker) const {
+  return IsWithin(marker.lat, -90, 90) && IsWithin(marker.lon, -180, 180, /*high_excluded=*/true);
 }
 
 void GpxOutput::WriteMarker(const MarkerFields& marker) {

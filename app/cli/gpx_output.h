@@ -34,6 +34,7 @@ class GpxOutput : public MapOutput {
   void SetMarkerName(std::string_view marker_name) override;
   // GPX allows latitudes from -90 to 90 and longitudes from -180 up to 180, excluded.
   bool Accepts(const MarkerFields& marker) const override;
+  bool AcceptsPlain(const MarkerFields& marker) const override;
   void WriteMarker(const MarkerFields& marker) override;
 
   OutputBuffer& out_;

@@ -16,7 +16,7 @@ void MapOutput::AddCodeLine(std::string_view line) {
 std::optional<MarkerFields> MapOutput::AcceptedMarker(const CodeLine& line,
                                                       PreparedCodeLines& block) const {
   const MarkerFields marker{line.lon, line.lat, line.index};
-  if (Accepts(marker)) return marker;
+  if (line.plain_coordinates ? AcceptsPlain(marker) : Accepts(marker)) return marker;
   ++block.left_out;
   return std::nullopt;
 }

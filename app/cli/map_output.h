@@ -27,6 +27,11 @@ class MapOutput : public FormatOutput {
   virtual void SetMarkerName(std::string_view marker_name) = 0;
   // Whether the texts have a valid form in this format; by default, both plain decimals.
   virtual bool Accepts(const MarkerFields& marker) const;
+  // The same for texts known to be plain decimals; by default, yes.
+  virtual bool AcceptsPlain(const MarkerFields& marker) const {
+    static_cast<void>(marker);
+    return true;
+  }
   virtual void WriteMarker(const MarkerFields& marker) = 0;
 
   // For a format that prepares lines on another thread: the marker of `line` when the format

@@ -3,6 +3,7 @@
 // threads cleanly. A receiver without one gets the lines from one thread, and may give up too.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -11,10 +12,13 @@
 
 #include "core/calculate_segment.h"
 #include "core/list_markers_in_order.h"
+#include "plain_decimal.h"
 #include "recording_output.h"
 
 namespace rumbalis {
 namespace {
+
+using testing_support::IsPlainDecimal;
 
 using testing_support::RecordingOutput;
 
@@ -88,6 +92,7 @@ class PreparingOutput : public RecordingOutput, private CodeLinePreparer {
 
   std::size_t blocks = 0;
   std::size_t left_out = 0;
+  mutable std::atomic<std::size_t> lines_not_plain = 0;     // not said to have plain coordinates
   std::size_t refuse_block = static_cast<std::size_t>(-1);  // the block to refuse, if any
   std::size_t fail_to_prepare_line = 0;  // the index whose line cannot be prepared (name H)
   std::string slow_line_end;             // a line ending so is prepared slowly
@@ -102,6 +107,11 @@ class PreparingOutput : public RecordingOutput, private CodeLinePreparer {
         !line.ends_with(std::string(code_line.index) + " 2 )") ||
         code_line.index.find_first_not_of("0123456789") != std::string_view::npos) {
       throw std::logic_error("the pieces do not match the line");
+    }
+    if (!code_line.plain_coordinates) {
+      ++lines_not_plain;
+    } else if (!IsPlainDecimal(code_line.lon) || !IsPlainDecimal(code_line.lat)) {
+      throw std::logic_error("coordinates said to be plain are not");
     }
     if (line.ends_with("H" + std::to_string(fail_to_prepare_line) + " 2 )")) {
       throw std::runtime_error("cannot prepare");
@@ -140,6 +150,8 @@ TEST_P(SharedListingTest, APreparingReceiverGetsEveryLineOnceInOrder) {
   ASSERT_GT(alone.lines.size(), kLeastLinesToShare);
   EXPECT_TRUE(prepared.lines == WithoutIndicesEndingIn7(alone.lines));
   EXPECT_EQ(prepared.left_out, alone.lines.size() - prepared.lines.size());
+  // A text near a rounding boundary takes the extended route, which does not tell.
+  EXPECT_LT(prepared.lines_not_plain, alone.lines.size() / 1000) << "nearly all are known plain";
   EXPECT_EQ(prepared.blocks, (alone.lines.size() + kSharedBlockLines - 1) / kSharedBlockLines);
   EXPECT_EQ(prepared_values.MarkerLine, alone.lines.back());
   EXPECT_EQ(prepared_values.MarkerLon, alone_values.MarkerLon);

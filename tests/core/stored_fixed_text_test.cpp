@@ -10,16 +10,25 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/format_text.h"
+#include "plain_decimal.h"
 
 namespace rumbalis {
 namespace {
 
+using testing_support::IsPlainDecimal;
+
+// The text, checking on the way that one said to be plain is so.
 std::string StoredText(double value, int width, int decimals) {
   NumberTextBuffer buffer;
-  return {buffer.data(), WriteStoredFixedText(buffer.data(), value, width, decimals)};
+  bool plain = false;
+  const std::string text(buffer.data(),
+                         WriteStoredFixedText(buffer.data(), value, width, decimals, plain));
+  EXPECT_TRUE(!plain || IsPlainDecimal(text)) << '"' << text << "\" said to be plain";
+  return text;
 }
 
 // Compares every value at every decimal count from 0 to 18, reporting the first few misses.
@@ -135,6 +144,26 @@ TEST(StoredFixedText, RandomDoubles) {
   }
   for (int i = 0; i < 50000; ++i) values.push_back(std::bit_cast<double>(random()));
   ExpectSameTexts(values);
+}
+
+// Marker coordinates are known plain, which spares the map formats from checking each text;
+// texts that are not plain, or have blanks in front, are never said to be.
+TEST(StoredFixedText, SaysWhenTheTextIsSurelyPlain) {
+  struct Case {
+    double value;
+    int width;
+    int decimals;
+    bool plain;
+  };
+  const Case cases[] = {{-58.4975, 3, 5, true},      {359.99775, 3, 5, true}, {-0.0, 3, 5, true},
+                        {0.5, 12, 5, false},         {1.5, 6, 0, false},      {1e300, 3, 5, false},
+                        {std::nan(""), 3, 5, false}, {0.1, 3, 17, false}};
+  for (const Case& c : cases) {
+    NumberTextBuffer buffer;
+    bool plain = !c.plain;
+    WriteStoredFixedText(buffer.data(), c.value, c.width, c.decimals, plain);
+    EXPECT_EQ(plain, c.plain) << c.value << " width " << c.width << " decimals " << c.decimals;
+  }
 }
 
 }  // namespace
