@@ -2,14 +2,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "prepared_text.h"
 
 namespace rumbalis {
 
 // What a receiver makes of a run of consecutive marker lines, made away from the receiver.
 struct PreparedCodeLines {
-  std::string text;            // the receiver's own form of the lines, back to back
+  PreparedText text;           // the receiver's own form of the lines, back to back
   std::uint32_t left_out = 0;  // lines that have no place in that form
 };
 

@@ -48,7 +48,7 @@ void CsvOutput::AddPreparedCodeLines(const PreparedCodeLines& block) {
 
 // Few pieces, each as long as it can be: a row's worth of short appends costs more than the
 // copying.
-void CsvOutput::AppendRow(const MarkerFields& marker, std::string& text) const {
+void CsvOutput::AppendRow(const MarkerFields& marker, PreparedText& text) const {
   text.append(marker.lon);
   text += ',';
   text.append(marker.lat);

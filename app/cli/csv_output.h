@@ -23,13 +23,13 @@ class CsvOutput : public MapOutput, private CodeLinePreparer {
   void SetMarkerName(std::string_view marker_name) override;
   void WriteMarker(const MarkerFields& marker) override;
   void Prepare(const CodeLine& line, PreparedCodeLines& block) const override;
-  void AppendRow(const MarkerFields& marker, std::string& text) const;
+  void AppendRow(const MarkerFields& marker, PreparedText& text) const;
 
   OutputBuffer& out_;
   std::string_view line_end_;
   std::string name_start_;  // from the comma before the name field up to the index
   std::string row_end_;     // the closing quote, if any, and the line end
-  std::string row_;         // reused for each row
+  PreparedText row_;        // reused for each row
 };
 
 }  // namespace rumbalis::cli

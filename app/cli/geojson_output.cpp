@@ -4,8 +4,6 @@
 
 namespace rumbalis::cli {
 
-using namespace std::string_view_literals;
-
 void GeoJsonOutput::BeginDocument() {
   out_.Append(R"({"type":"FeatureCollection","features":[)");
 }
@@ -56,14 +54,14 @@ void GeoJsonOutput::AddPreparedCodeLines(const PreparedCodeLines& block) {
 // Few pieces, each as long as it can be: a row's worth of short appends costs more than the
 // copying.
 void GeoJsonOutput::AppendFeature(const MarkerFields& marker, std::string_view start,
-                                  std::string& text) const {
+                                  PreparedText& text) const {
   text.append(start);
   text.append(marker.lon);
   text += ',';
   text.append(marker.lat);
   text.append(name_start_);
   text.append(marker.index);
-  text.append("\"}}"sv);
+  text.append("\"}}");
 }
 
 }  // namespace rumbalis::cli

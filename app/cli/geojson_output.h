@@ -25,12 +25,12 @@ class GeoJsonOutput : public MapOutput, private CodeLinePreparer {
   void WriteMarker(const MarkerFields& marker) override;
   // Each prepared feature comes after its separator, ",\n".
   void Prepare(const CodeLine& line, PreparedCodeLines& block) const override;
-  void AppendFeature(const MarkerFields& marker, std::string_view start, std::string& text) const;
+  void AppendFeature(const MarkerFields& marker, std::string_view start, PreparedText& text) const;
 
   OutputBuffer& out_;
   std::string name_start_;  // from the end of the coordinates to the escaped name, unclosed
   std::string_view separator_ = "\n";  // before the next feature
-  std::string feature_;                // reused for each feature
+  PreparedText feature_;               // reused for each feature
 };
 
 }  // namespace rumbalis::cli
