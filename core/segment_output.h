@@ -46,10 +46,10 @@ class SegmentOutput {
   // `line` is valid only during the call.
   virtual void AddCodeLine(std::string_view line) = 0;
 
-  // A long list is built by two threads. A receiver with a preparer has all its lines
-  // prepared by the two threads, and gets them as one AddPreparedCodeLines call per block of
-  // lines instead of one AddCodeLine per line: in index order, one call at a time, but from
-  // either thread, each call seeing everything the calls before it did.
+  // A receiver with a preparer has a long list prepared by two threads, and gets it as one
+  // AddPreparedCodeLines call per block of lines instead of one AddCodeLine per line: in index
+  // order, one call at a time, but from either thread, each call seeing everything the calls
+  // before it did. A receiver without one gets every line by AddCodeLine, from one thread.
   virtual const CodeLinePreparer* Preparer() const { return nullptr; }
   virtual void AddPreparedCodeLines(const PreparedCodeLines& block) { static_cast<void>(block); }
 };
