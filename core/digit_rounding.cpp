@@ -2,12 +2,42 @@
 
 namespace rumbalis {
 
-// Drops 18 - n low digits, rounding half up.
+namespace {
+
+// Drops kDropped low digits, rounding half up; a constant divisor becomes a multiplication.
+template <int kDropped>
+std::uint64_t DropDigitsRoundingUp(std::uint64_t units) {
+  constexpr std::uint64_t kStep = kPowersOfTenInteger[kDropped];
+  return (units + kStep / 2) / kStep;
+}
+
+}  // namespace
+
 std::uint64_t RoundedDigits(std::uint64_t units, int n) {
-  return WithDroppedDigits(18 - n, units, [units](auto dropped) {
-    constexpr std::uint64_t kStep = kPowersOfTenInteger[dropped];
-    return (units + kStep / 2) / kStep;
-  });  // n >= 18: nothing is rounded
+  switch (18 - n) {
+#define RUMBALIS_DROP_CASE(k) \
+  case k:                     \
+    return DropDigitsRoundingUp<k>(units);
+    RUMBALIS_DROP_CASE(1)
+    RUMBALIS_DROP_CASE(2)
+    RUMBALIS_DROP_CASE(3)
+    RUMBALIS_DROP_CASE(4)
+    RUMBALIS_DROP_CASE(5)
+    RUMBALIS_DROP_CASE(6)
+    RUMBALIS_DROP_CASE(7)
+    RUMBALIS_DROP_CASE(8)
+    RUMBALIS_DROP_CASE(9)
+    RUMBALIS_DROP_CASE(10)
+    RUMBALIS_DROP_CASE(11)
+    RUMBALIS_DROP_CASE(12)
+    RUMBALIS_DROP_CASE(13)
+    RUMBALIS_DROP_CASE(14)
+    RUMBALIS_DROP_CASE(15)
+    RUMBALIS_DROP_CASE(16)
+    RUMBALIS_DROP_CASE(17)
+#undef RUMBALIS_DROP_CASE
+  }
+  return units;  // n >= 18: nothing is rounded
 }
 
 char* WriteRoundedFixedBody(char* p, std::uint64_t digits, int integer_digits, int decimals) {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 
 #include "extended_real.h"
 
@@ -30,37 +29,6 @@ inline constexpr std::uint64_t kPowersOfTenInteger[20] = {1ull,
                                                           100000000000000000ull,
                                                           1000000000000000000ull,
                                                           10000000000000000000ull};
-
-// operation(std::integral_constant<int, dropped>{}) for `dropped` from 1 to 17, so that the
-// operation divides by a constant 10^dropped (a multiplication once compiled); `otherwise`
-// for any other count.
-template <class Result, class Operation>
-Result WithDroppedDigits(int dropped, Result otherwise, Operation&& operation) {
-  switch (dropped) {
-#define RUMBALIS_DROPPED_CASE(k) \
-  case k:                        \
-    return operation(std::integral_constant<int, k>{});
-    RUMBALIS_DROPPED_CASE(1)
-    RUMBALIS_DROPPED_CASE(2)
-    RUMBALIS_DROPPED_CASE(3)
-    RUMBALIS_DROPPED_CASE(4)
-    RUMBALIS_DROPPED_CASE(5)
-    RUMBALIS_DROPPED_CASE(6)
-    RUMBALIS_DROPPED_CASE(7)
-    RUMBALIS_DROPPED_CASE(8)
-    RUMBALIS_DROPPED_CASE(9)
-    RUMBALIS_DROPPED_CASE(10)
-    RUMBALIS_DROPPED_CASE(11)
-    RUMBALIS_DROPPED_CASE(12)
-    RUMBALIS_DROPPED_CASE(13)
-    RUMBALIS_DROPPED_CASE(14)
-    RUMBALIS_DROPPED_CASE(15)
-    RUMBALIS_DROPPED_CASE(16)
-    RUMBALIS_DROPPED_CASE(17)
-#undef RUMBALIS_DROPPED_CASE
-  }
-  return otherwise;
-}
 
 // s * 10^17 (0 <= s < 16) rounded to an integer, to nearest with ties to even: the digits
 // c[0..18] as one number below 1.6 * 10^18.

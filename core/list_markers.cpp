@@ -15,7 +15,10 @@ namespace {
 class LastMarker {
  public:
   explicit LastMarker(SegmentValues& v) : v_(v) {}
-  ~LastMarker() { Keep(); }
+  // Copies the last line, before the storage it lies in is used again.
+  ~LastMarker() {
+    if (handed_over_) v_.MarkerLine.assign(line_);
+  }
   LastMarker(const LastMarker&) = delete;
   LastMarker& operator=(const LastMarker&) = delete;
 
@@ -23,18 +26,13 @@ class LastMarker {
     v_.MarkerLon = lon;
     v_.MarkerLat = lat;
     line_ = line;
-    pending_ = true;
-  }
-  // Copies the last line, before the storage it lies in is used again.
-  void Keep() {
-    if (pending_) v_.MarkerLine.assign(line_);
-    pending_ = false;
+    handed_over_ = true;
   }
 
  private:
   SegmentValues& v_;
   std::string_view line_;
-  bool pending_ = false;
+  bool handed_over_ = false;
 };
 
 bool ListsMarkers(const SegmentValues& v) {

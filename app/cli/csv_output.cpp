@@ -31,24 +31,9 @@ void CsvOutput::SetMarkerName(std::string_view marker_name) {
   row_end_.append(line_end_);
 }
 
-void CsvOutput::WriteMarker(const MarkerFields& marker) {
-  row_.clear();
-  AppendRow(marker, row_);
-  out_.Append(row_);
-}
-
-void CsvOutput::Prepare(const CodeLine& line, PreparedCodeLines& block) const {
-  if (const auto marker = AcceptedMarker(line, block)) AppendRow(*marker, block.text);
-}
-
-void CsvOutput::AddPreparedCodeLines(const PreparedCodeLines& block) {
-  out_.WriteThrough(block.text);
-  CountLeftOut(block.left_out);
-}
-
 // Few pieces, each as long as it can be: a row's worth of short appends costs more than the
 // copying.
-void CsvOutput::AppendRow(const MarkerFields& marker, PreparedText& text) const {
+void CsvOutput::AppendMarker(const MarkerFields& marker, PreparedText& text) const {
   text.append(marker.lon);
   text += ',';
   text.append(marker.lat);

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "format_output.h"
 #include "marker_fields.h"
+#include "output_buffer.h"
 
 namespace rumbalis::cli {
 
@@ -34,14 +34,36 @@ class MapOutput : public FormatOutput {
   }
   virtual void WriteMarker(const MarkerFields& marker) = 0;
 
-  // For a format that prepares lines on another thread: the marker of `line` when the format
-  // accepts it; otherwise nothing, and the line is counted as left out in `block`.
-  std::optional<MarkerFields> AcceptedMarker(const CodeLine& line, PreparedCodeLines& block) const;
   void CountLeftOut(std::uint64_t count) { left_out_ += count; }
 
  private:
   std::size_t name_length_ = 0;
   std::uint64_t left_out_ = 0;
+};
+
+// A map format that writes each marker as a piece of text, which any thread can make: long
+// lists come as blocks prepared by the list's two threads, short ones marker by marker, and
+// both end in Emit.
+class PreparingMapOutput : public MapOutput, private CodeLinePreparer {
+ public:
+  const CodeLinePreparer* Preparer() const final { return this; }
+  void AddPreparedCodeLines(const PreparedCodeLines& block) final;
+
+ protected:
+  explicit PreparingMapOutput(OutputBuffer& out) : out_(out) {}
+
+  // Appends the marker's text, as it follows another marker in the document.
+  virtual void AppendMarker(const MarkerFields& marker, PreparedText& text) const = 0;
+  // Writes the text of one or more markers; `large` for a whole block, written straight out.
+  virtual void Emit(std::string_view text, bool large);
+
+  OutputBuffer& out_;
+
+ private:
+  void WriteMarker(const MarkerFields& marker) final;
+  void Prepare(const CodeLine& line, PreparedCodeLines& block) const final;
+
+  PreparedText marker_text_;  // reused for each marker written on its own
 };
 
 }  // namespace rumbalis::cli
