@@ -15,7 +15,7 @@ runs=${1:-15}
 points=159999
 
 scripts/install-deps.sh proj-bin geographiclib-tools
-cli=build/release/app/cli/rumbalis-cli
+cli=build/release/app/rumbalis-cli
 if [ ! -x "$cli" ]; then
   cmake --preset release >/dev/null
   cmake --build --preset release --target rumbalis-cli >/dev/null

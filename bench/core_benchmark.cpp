@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-#include "core/calculate_segment.h"
-#include "core/float_environment.h"
-#include "core/format_text.h"
-#include "core/parse_text.h"
+#include "core/arithmetic/float_environment.h"
+#include "core/segment/calculate_segment.h"
+#include "core/text/format_text.h"
+#include "core/text/parse_text.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/float_environment.h"
-#include "core/format_text.h"
-#include "core/math_error.h"
-#include "core/parse_text.h"
-#include "fuzz_check.h"
+#include "core/arithmetic/float_environment.h"
+#include "core/arithmetic/math_error.h"
+#include "core/text/format_text.h"
+#include "core/text/parse_text.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

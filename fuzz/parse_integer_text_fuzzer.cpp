@@ -7,8 +7,8 @@
 #include <limits>
 #include <string_view>
 
-#include "core/parse_text.h"
-#include "fuzz_check.h"
+#include "core/text/parse_text.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

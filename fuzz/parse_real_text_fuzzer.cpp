@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/float_environment.h"
-#include "core/math_error.h"
-#include "core/parse_text.h"
-#include "fuzz_check.h"
+#include "core/arithmetic/float_environment.h"
+#include "core/arithmetic/math_error.h"
+#include "core/text/parse_text.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

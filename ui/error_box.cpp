@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <string>
 
-#include "core/error_message.h"
+#include "core/arithmetic/error_message.h"
 
 namespace rumbalis {
 namespace {

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "core/calculate_segment.h"
+#include "core/segment/calculate_segment.h"
 #include "ui/control_text.h"
 #include "ui/error_box.h"
 #include "ui/window_font.h"

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "core/segment_output.h"
+#include "core/segment/segment_output.h"
 #include "ui_unit7.h"
 
 // The controls come from the layout file unit7.ui, by their names there (Label1, Edit1, Memo1,

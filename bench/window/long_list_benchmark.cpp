@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/float_environment.h"
+#include "core/arithmetic/float_environment.h"
 #include "ui/application.h"
 #include "ui/code_list.h"
 #include "ui/unit7.h"

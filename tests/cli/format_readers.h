@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "run_program.h"
+#include "tests/cli/run_program.h"
 
 namespace rumbalis::testing {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "format_readers.h"
-#include "run_program.h"
+#include "tests/cli/format_readers.h"
+#include "tests/cli/run_program.h"
 
 namespace {
 

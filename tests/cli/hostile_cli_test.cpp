@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "run_program.h"
-#include "three_markers.h"
+#include "tests/cli/run_program.h"
+#include "tests/cli/three_markers.h"
 
 namespace {
 

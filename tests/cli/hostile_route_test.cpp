@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "format_readers.h"
-#include "route_file.h"
-#include "run_program.h"
+#include "tests/cli/format_readers.h"
+#include "tests/cli/route_file.h"
+#include "tests/cli/run_program.h"
 
 namespace {
 

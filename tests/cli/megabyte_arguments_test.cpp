@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "run_cli.h"
-#include "three_markers.h"
+#include "cli/run_cli.h"
+#include "tests/cli/three_markers.h"
 
 namespace {
 

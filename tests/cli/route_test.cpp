@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "route_file.h"
-#include "run_program.h"
+#include "tests/cli/route_file.h"
+#include "tests/cli/run_program.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/ui/window_fixture.h"
 #include "ui/code_list.h"
-#include "window_fixture.h"
 
 namespace {
 

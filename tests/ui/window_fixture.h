@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/float_environment.h"
+#include "core/arithmetic/float_environment.h"
 #include "ui/application.h"
 #include "ui/unit7.h"
 

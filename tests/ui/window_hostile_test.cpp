@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/calculate_segment.h"
-#include "core/error_message.h"
-#include "core/math_error.h"
+#include "core/arithmetic/error_message.h"
+#include "core/arithmetic/math_error.h"
+#include "core/segment/calculate_segment.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/code_list.h"
-#include "window_fixture.h"
 
 namespace {
 

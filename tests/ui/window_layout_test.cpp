@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/ui/window_fixture.h"
 #include "ui/code_list.h"
-#include "window_fixture.h"
 
 namespace {
 

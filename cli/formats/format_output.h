@@ -1,0 +1,31 @@
+// A SegmentOutput that writes one output format for a whole run: one segment, or the
+// segments of a route in order, framed by the document's start and end.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/segment/segment_output.h"
+
+namespace rumbalis::cli {
+
+class FormatOutput : public SegmentOutput {
+ public:
+  virtual void BeginDocument() {}
+  // Before each segment's calculation, with its marker base name (valid until EndSegment).
+  virtual void BeginSegment(std::string_view marker_name) { static_cast<void>(marker_name); }
+  // After a calculation that ended normally, or that failed with `error` (the message
+  // without its full stop).
+  virtual void EndSegment() {}
+  virtual void EndSegment(std::string_view error) { static_cast<void>(error); }
+  virtual void EndDocument() {}
+  // How many markers had no valid form in this format and were left out.
+  virtual std::uint64_t LeftOut() const { return 0; }
+
+  void ClearCodeList() override {}
+  void ShowDistance(std::string_view) override {}
+  void ShowMarkerCount(std::string_view) override {}
+  void ShowDirection(std::string_view) override {}
+};
+
+}  // namespace rumbalis::cli

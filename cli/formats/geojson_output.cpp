@@ -1,0 +1,49 @@
+#include "cli/formats/geojson_output.h"
+
+#include "cli/formats/json_string.h"
+
+namespace rumbalis::cli {
+
+void GeoJsonOutput::BeginDocument() {
+  out_.Append(R"({"type":"FeatureCollection","features":[)");
+}
+
+void GeoJsonOutput::EndDocument() {
+  out_.Append("\n]}\n");
+}
+
+constexpr std::string_view kFeatureSeparator = ",\n";
+constexpr std::string_view kSeparatedFeatureStart =
+    ",\n"
+    R"({"type":"Feature","geometry":{"type":"Point","coordinates":[)";
+
+// The index is digits, so it can follow the escaped name inside the same string.
+void GeoJsonOutput::SetMarkerName(std::string_view marker_name) {
+  name_start_ = R"(]},"properties":{"name":)";
+  name_start_.append(JsonString(marker_name));
+  name_start_.pop_back();
+}
+
+// The first feature of the document takes the separator that belongs there instead.
+void GeoJsonOutput::Emit(std::string_view text, bool large) {
+  if (text.empty()) return;
+  out_.Append(separator_);
+  separator_ = kFeatureSeparator;
+  PreparingMapOutput::Emit(text.substr(kFeatureSeparator.size()), large);
+}
+
+// The coordinate texts are plain decimals (MapOutput checked them), which are JSON numbers
+// as they stand: the digits are exactly those of the marker line.
+// Few pieces, each as long as it can be: a row's worth of short appends costs more than the
+// copying.
+void GeoJsonOutput::AppendMarker(const MarkerFields& marker, PreparedText& text) const {
+  text.append(kSeparatedFeatureStart);
+  text.append(marker.lon);
+  text += ',';
+  text.append(marker.lat);
+  text.append(name_start_);
+  text.append(marker.index);
+  text.append("\"}}");
+}
+
+}  // namespace rumbalis::cli

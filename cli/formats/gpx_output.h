@@ -1,0 +1,51 @@
+// GPX 1.1: one waypoint (wpt) per marker, with the marker line's coordinate texts as its lat
+// and lon attributes and the marker's name, escaped once per segment, as its name element.
+// pugixml writes each waypoint, so that the document streams one waypoint at a time.
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+#include "cli/formats/map_output.h"
+#include "cli/output_buffer.h"
+
+namespace rumbalis::cli {
+
+class GpxOutput : public MapOutput {
+ public:
+  explicit GpxOutput(OutputBuffer& out);
+
+  void BeginDocument() override;
+  void EndDocument() override;
+
+ private:
+  class Writer : public pugi::xml_writer {
+   public:
+    explicit Writer(OutputBuffer& out) : out_(out) {}
+    void write(const void* data, std::size_t size) override {
+      out_.Append(std::string_view(static_cast<const char*>(data), size));
+    }
+
+   private:
+    OutputBuffer& out_;
+  };
+
+  void SetMarkerName(std::string_view marker_name) override;
+  // GPX allows latitudes from -90 to 90 and longitudes from -180 up to 180, excluded.
+  bool Accepts(const MarkerFields& marker) const override;
+  bool AcceptsPlain(const MarkerFields& marker) const override;
+  void WriteMarker(const MarkerFields& marker) override;
+
+  OutputBuffer& out_;
+  Writer writer_;
+  pugi::xml_document waypoint_document_;  // one wpt, its values replaced for each marker
+  pugi::xml_node waypoint_;
+  pugi::xml_attribute lat_;
+  pugi::xml_attribute lon_;
+  pugi::xml_node name_;
+  std::string base_name_;
+  std::string text_;  // a NUL-terminated copy for pugixml, reused
+};
+
+}  // namespace rumbalis::cli

@@ -1,0 +1,27 @@
+#include "cli/formats/make_format_output.h"
+
+#include "cli/formats/csv_output.h"
+#include "cli/formats/geojson_output.h"
+#include "cli/formats/gpx_output.h"
+#include "cli/formats/json_output.h"
+#include "cli/formats/lines_output.h"
+
+namespace rumbalis::cli {
+
+std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, OutputBuffer& out) {
+  switch (command.format) {
+    case OutputFormat::kJson:
+      return std::make_unique<JsonOutput>(out);
+    case OutputFormat::kCsv:
+      return std::make_unique<CsvOutput>(out, command.crlf);
+    case OutputFormat::kGpx:
+      return std::make_unique<GpxOutput>(out);
+    case OutputFormat::kGeoJson:
+      return std::make_unique<GeoJsonOutput>(out);
+    case OutputFormat::kLines:
+      break;
+  }
+  return std::make_unique<LinesOutput>(out, command.summary, command.crlf);
+}
+
+}  // namespace rumbalis::cli

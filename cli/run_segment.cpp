@@ -1,0 +1,31 @@
+#include "cli/run_segment.h"
+
+#include <string>
+
+#include "core/arithmetic/error_message.h"
+#include "core/arithmetic/math_error.h"
+
+namespace rumbalis::cli {
+
+bool RunSegment(const SegmentTexts& texts, FormatOutput& output, OutputBuffer& out, int err_fd,
+                std::string_view error_prefix) {
+  output.BeginSegment(texts.markerName);
+  try {
+    CalculateSegment(texts, output);
+  } catch (const EMathError& error) {
+    output.EndSegment(error.what());
+    const std::string message = std::string(error_prefix) + WithFullStop(error.what()) + "\n";
+    try {
+      out.Flush();  // what was made before the error comes ahead of the message
+    } catch (const OutputError&) {
+      WriteMessage(err_fd, message);  // an output that fails does not hide the error
+      throw;
+    }
+    WriteMessage(err_fd, message);
+    return false;
+  }
+  output.EndSegment();
+  return true;
+}
+
+}  // namespace rumbalis::cli

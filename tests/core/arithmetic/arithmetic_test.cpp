@@ -1,0 +1,141 @@
+// The floating-point rules: extended intermediate results, the store to double, the three error
+// kinds with their messages, the cosine at 2^63, and the environment after an error.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "core/arithmetic/checked_arithmetic.h"
+#include "core/arithmetic/error_message.h"
+#include "core/arithmetic/float_environment.h"
+#include "core/arithmetic/math_error.h"
+
+namespace rumbalis {
+namespace {
+
+constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
+constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+
+TEST(Arithmetic, ExtendedResultsKeepTheirRangeUntilTheStore) {
+  const Extended square = Mul(1e300L, 1e300L);
+  EXPECT_GT(square, 0.999e600L);
+  EXPECT_LT(square, 1.001e600L);
+  EXPECT_THROW(StoreDouble(square), EOverflow);
+  EXPECT_THROW(StoreDouble(-square), EOverflow);
+  // Rounded to a double, a value just above the largest double still fits.
+  EXPECT_EQ(StoreDouble(static_cast<Extended>(std::numeric_limits<double>::max()) * (1 + 0x1p-60L)),
+            std::numeric_limits<double>::max());
+}
+
+TEST(Arithmetic, TinyValuesAreStoredAsSubnormalsOrZeroWithoutError) {
+  EXPECT_EQ(std::fpclassify(StoreDouble(1e-320L)), FP_SUBNORMAL);
+  EXPECT_EQ(StoreDouble(1e-400L), 0.0);
+  EXPECT_EQ(Mul(1e-4000L, 1e-4000L), 0);
+}
+
+TEST(Arithmetic, InfinitiesAreStoredAndCarriedWithoutError) {
+  EXPECT_EQ(StoreDouble(kInf), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(Sub(1, kInf), -kInf);
+  EXPECT_EQ(Add(kInf, kInf), kInf);
+  EXPECT_EQ(Mul(kInf, -2), -kInf);
+  EXPECT_EQ(Div(kInf, 0), kInf);
+  EXPECT_EQ(Div(1, kInf), 0);
+  EXPECT_EQ(Sqrt(kInf), kInf);
+}
+
+struct RaisingCase {
+  const char* name;
+  std::function<void()> operation;
+  std::string message;
+};
+
+void PrintTo(const RaisingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RaisingOperation : public testing::TestWithParam<RaisingCase> {};
+
+// Each kind of error, with its message; afterwards the settings are in force again even though
+// the test spoiled them before.
+TEST_P(RaisingOperation, RaisesItsKindAndRestoresTheEnvironment) {
+  const RaisingCase& c = GetParam();
+  PutFloatingPointEnvironmentInForce();
+  ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
+  ASSERT_FALSE(FloatingPointEnvironmentInForce());
+  try {
+    c.operation();
+    ADD_FAILURE() << c.name << " raised nothing";
+  } catch (const EMathError& error) {
+    EXPECT_EQ(error.what(), c.message);
+  }
+  EXPECT_TRUE(FloatingPointEnvironmentInForce());
+  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+  PutFloatingPointEnvironmentInForce();
+}
+
+const std::string kInvalid = "Invalid floating point operation";
+const std::string kZeroDivide = "Floating point division by zero";
+const std::string kOverflow = "Floating point overflow";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RaisingOperation,
+    testing::Values(RaisingCase{"InfMinusInf", [] { Sub(kInf, kInf); }, kInvalid},
+                    RaisingCase{"InfPlusMinusInf", [] { Add(kInf, -kInf); }, kInvalid},
+                    RaisingCase{"ZeroTimesInf", [] { Mul(0, kInf); }, kInvalid},
+                    RaisingCase{"ZeroOverZero", [] { Div(0, 0); }, kInvalid},
+                    RaisingCase{"InfOverInf", [] { Div(kInf, -kInf); }, kInvalid},
+                    RaisingCase{"SqrtOfNegative", [] { Sqrt(-1e-30L); }, kInvalid},
+                    RaisingCase{"CosOfInf", [] { Cos(kInf); }, kInvalid},
+                    RaisingCase{"CosOfMinusInf", [] { Cos(-kInf); }, kInvalid},
+                    RaisingCase{"OneOverZero", [] { Div(1, 0); }, kZeroDivide},
+                    RaisingCase{"MinusOneOverMinusZero", [] { Div(-1, -0.0L); }, kZeroDivide},
+                    RaisingCase{"ExtendedOverflow", [] { Mul(1e4000L, 1e4000L); }, kOverflow},
+                    RaisingCase{"SumOverflow",
+                                [] {
+                                  Add(std::numeric_limits<Extended>::max(),
+                                      std::numeric_limits<Extended>::max());
+                                },
+                                kOverflow},
+                    RaisingCase{"QuotientOverflow", [] { Div(1e4000L, 1e-4000L); }, kOverflow},
+                    RaisingCase{"StoreOverflow", [] { StoreDouble(1e309L); }, kOverflow}),
+    [](const testing::TestParamInfo<RaisingCase>& info) { return std::string(info.param.name); });
+
+TEST(Arithmetic, ErrorKindsAreMathErrors) {
+  EXPECT_THROW(Div(0, 0), EInvalidOp);
+  EXPECT_THROW(Div(1, 0), EZeroDivide);
+  EXPECT_THROW(StoreDouble(1e309L), EOverflow);
+}
+
+TEST(Arithmetic, CosineOfTwoTo63OrMoreIsZero) {
+  EXPECT_EQ(Cos(1e19L), 0);
+  EXPECT_EQ(Cos(kTwoTo63), 0);
+  EXPECT_EQ(Cos(-kTwoTo63), 0);
+  EXPECT_EQ(Cos(1e4000L), 0);
+  EXPECT_NE(Cos(std::nextafter(kTwoTo63, 0.0L)), 0);
+  EXPECT_EQ(Cos(0), 1);
+}
+
+TEST(Arithmetic, CalculationAfterAnErrorGivesTheSameResultAsBefore) {
+  PutFloatingPointEnvironmentInForce();
+  const auto calculate = [] { return Div(Mul(ArcTan(Div(7, 3)), 180), 3.14159L); };
+  const Extended before = calculate();
+  EXPECT_THROW(Div(1, 0), EZeroDivide);
+  EXPECT_TRUE(FloatingPointEnvironmentInForce());
+  EXPECT_EQ(calculate(), before);
+}
+
+TEST(ErrorMessage, FullStopFollowsALastCharacterThatSortsAfterThePoint) {
+  EXPECT_EQ(WithFullStop("Floating point overflow"), "Floating point overflow.");
+  EXPECT_EQ(WithFullStop("Code 7"), "Code 7.");
+  EXPECT_EQ(WithFullStop("/"), "/.");
+  EXPECT_EQ(WithFullStop("\xE9"), "\xE9.");  // a byte above 127 sorts after '.'
+  for (const char* unchanged : {"", "Done.", "Trailing ", "Quoted)", "Stop!", "List,", "-"}) {
+    EXPECT_EQ(WithFullStop(unchanged), unchanged);
+  }
+}
+
+}  // namespace
+}  // namespace rumbalis

@@ -1,0 +1,227 @@
+// A long list for a receiver with a preparer is shared between two threads; it must be the
+// very list that one thread alone makes, and a receiver that gives up part-way must stop both
+// threads cleanly. A receiver without one gets the lines from one thread, and may give up too.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/segment/calculate_segment.h"
+#include "core/segment/internal/list_markers.h"
+#include "tests/core/plain_decimal.h"
+#include "tests/core/segment/recording_output.h"
+
+namespace rumbalis {
+namespace {
+
+using testing_support::IsPlainDecimal;
+
+using testing_support::RecordingOutput;
+
+struct LongSegment {
+  const char* name;
+  SegmentTexts texts;
+};
+
+// Long enough to be shared, with lengths that end inside a block.
+const LongSegment kLongSegments[] = {
+    {"Meridian", {"0", "0", "0", "360", "Hito"}},
+    {"Diagonal", {"-58.5", "-34.6", "30.25", "41.125", "Ruta 7-"}},
+    {"NegativeZeroLongitudes", {"0", "0", "-0.000001", "40", ""}},
+};
+
+void PrintTo(const LongSegment& segment, std::ostream* os) {
+  *os << segment.name;
+}
+
+class SharedListingTest : public testing::TestWithParam<LongSegment> {};
+
+// Refuses the line after `limit` lines, as the window refuses a list too long.
+class GivingUpOutput : public RecordingOutput {
+ public:
+  explicit GivingUpOutput(std::size_t limit) : limit_(limit) {}
+  void AddCodeLine(std::string_view line) override {
+    if (lines.size() == limit_) throw std::length_error("enough");
+    RecordingOutput::AddCodeLine(line);
+  }
+
+ private:
+  std::size_t limit_;
+};
+
+TEST(SharedListing, AnOutputThatGivesUpStopsTheListingOnTheLineItRefused) {
+  const SegmentTexts meridian = {"0", "0", "0", "360", "H"};
+  SegmentValues alone_values;
+  RecordingOutput alone;
+  CalculateSegment(meridian, alone, alone_values);
+
+  // At the first line, and at lines further on.
+  for (std::size_t limit :
+       {0u, kSharedBlockLines / 2, kSharedBlockLines + 10, 2 * kSharedBlockLines}) {
+    SegmentValues values;
+    GivingUpOutput output(limit);
+    EXPECT_THROW(CalculateSegment(meridian, output, values), std::length_error);
+    const std::vector<std::string> first_lines(alone.lines.begin(),
+                                               alone.lines.begin() + static_cast<long>(limit));
+    EXPECT_TRUE(output.lines == first_lines) << limit;
+    // The refused line was made: the working values hold it.
+    EXPECT_EQ(values.MarkerLine, alone.lines[limit]);
+  }
+}
+
+// A receiver with a preparer: each line becomes "line\n", and lines whose index ends in 7 are
+// left out, as a map format leaves out markers it has no form for. Blocks may arrive from
+// either thread; the receiver records them in the order they come.
+class PreparingOutput : public RecordingOutput, private CodeLinePreparer {
+ public:
+  const CodeLinePreparer* Preparer() const override { return this; }
+  void AddPreparedCodeLines(const PreparedCodeLines& block) override {
+    if (blocks == refuse_block) throw std::length_error("enough");
+    ++blocks;
+    left_out += block.left_out;
+    std::string_view text = block.text;
+    for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+      lines.emplace_back(text.substr(0, end));
+      text.remove_prefix(end + 1);
+    }
+  }
+
+  std::size_t blocks = 0;
+  std::size_t left_out = 0;
+  mutable std::atomic<std::size_t> lines_not_plain = 0;     // not said to have plain coordinates
+  std::size_t refuse_block = static_cast<std::size_t>(-1);  // the block to refuse, if any
+  std::size_t fail_to_prepare_line = 0;  // the index whose line cannot be prepared (name H)
+  std::string slow_line_end;             // a line ending so is prepared slowly
+
+ private:
+  void Prepare(const CodeLine& code_line, PreparedCodeLines& block) const override {
+    const std::string_view line = code_line.text;
+    // The marked pieces are the line's own.
+    const std::string start =
+        "Marker ( " + std::string(code_line.lon) + " " + std::string(code_line.lat) + " ";
+    if (!line.starts_with(start) || code_line.index.empty() ||
+        !line.ends_with(std::string(code_line.index) + " 2 )") ||
+        code_line.index.find_first_not_of("0123456789") != std::string_view::npos) {
+      throw std::logic_error("the pieces do not match the line");
+    }
+    if (!code_line.plain_coordinates) {
+      ++lines_not_plain;
+    } else if (!IsPlainDecimal(code_line.lon) || !IsPlainDecimal(code_line.lat)) {
+      throw std::logic_error("coordinates said to be plain are not");
+    }
+    if (line.ends_with("H" + std::to_string(fail_to_prepare_line) + " 2 )")) {
+      throw std::runtime_error("cannot prepare");
+    }
+    if (!slow_line_end.empty() && line.ends_with(slow_line_end)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (line.ends_with("7 2 )")) {
+      ++block.left_out;
+      return;
+    }
+    block.text.append(line);
+    block.text += '\n';
+  }
+};
+
+std::vector<std::string> WithoutIndicesEndingIn7(const std::vector<std::string>& lines) {
+  std::vector<std::string> kept;
+  for (const std::string& line : lines) {
+    if (!line.ends_with("7 2 )")) kept.push_back(line);
+  }
+  return kept;
+}
+
+TEST_P(SharedListingTest, APreparingReceiverGetsEveryLineOnceInOrder) {
+  SegmentValues prepared_values;
+  PreparingOutput prepared;
+  // The first block is late: the blocks after it must wait for it all the same.
+  prepared.slow_line_end = " " + std::string(GetParam().texts.markerName) + "1 2 )";
+  CalculateSegment(GetParam().texts, prepared, prepared_values);
+
+  SegmentValues alone_values = prepared_values;
+  RecordingOutput alone;
+  ListMarkersInOrder(alone, alone_values);
+
+  ASSERT_GT(alone.lines.size(), kLeastLinesToShare);
+  EXPECT_TRUE(prepared.lines == WithoutIndicesEndingIn7(alone.lines));
+  EXPECT_EQ(prepared.left_out, alone.lines.size() - prepared.lines.size());
+  // A text near a rounding boundary takes the extended route, which does not tell.
+  EXPECT_LT(prepared.lines_not_plain, alone.lines.size() / 1000) << "nearly all are known plain";
+  EXPECT_EQ(prepared.blocks, (alone.lines.size() + kSharedBlockLines - 1) / kSharedBlockLines);
+  EXPECT_EQ(prepared_values.MarkerLine, alone.lines.back());
+  EXPECT_EQ(prepared_values.MarkerLon, alone_values.MarkerLon);
+  EXPECT_EQ(prepared_values.MarkerLat, alone_values.MarkerLat);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongSegments, SharedListingTest, testing::ValuesIn(kLongSegments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SharedListing, AReceiverThatRefusesABlockStopsBothThreads) {
+  const SegmentTexts meridian = {"0", "0", "0", "360", "H"};
+  RecordingOutput alone;
+  CalculateSegment(meridian, alone);
+
+  // The first block, the second (made while the first was), and a later one.
+  for (std::size_t refused : {0u, 1u, 4u}) {
+    SegmentValues values;
+    PreparingOutput output;
+    output.refuse_block = refused;
+    EXPECT_THROW(CalculateSegment(meridian, output, values), std::length_error);
+    const std::vector<std::string> handed_over(
+        alone.lines.begin(), alone.lines.begin() + static_cast<long>(refused * kSharedBlockLines));
+    EXPECT_TRUE(output.lines == WithoutIndicesEndingIn7(handed_over)) << refused;
+    // The refused block was made: the working values hold its last line.
+    EXPECT_EQ(values.MarkerLine, alone.lines[(refused + 1) * kSharedBlockLines - 1]);
+  }
+}
+
+TEST(SharedListing, AFailureToPrepareALineReachesTheCaller) {
+  // In two neighbouring blocks, which the two threads make side by side.
+  for (std::size_t line : {5000u, 5000u + kSharedBlockLines}) {
+    PreparingOutput output;
+    output.fail_to_prepare_line = line;
+    EXPECT_THROW(CalculateSegment({"0", "0", "0", "360", "H"}, output), std::runtime_error);
+    EXPECT_LT(output.lines.size(), line);
+  }
+}
+
+// Counts what arrives, without keeping it.
+class CountingPreparingOutput : public RecordingOutput, private CodeLinePreparer {
+ public:
+  const CodeLinePreparer* Preparer() const override { return this; }
+  void AddCodeLine(std::string_view line) override {
+    ++lines_one_by_one;
+    bytes += line.size();
+  }
+  void AddPreparedCodeLines(const PreparedCodeLines& block) override { bytes += block.text.size(); }
+
+  std::size_t lines_one_by_one = 0;
+  std::size_t bytes = 0;
+
+ private:
+  void Prepare(const CodeLine& line, PreparedCodeLines& block) const override {
+    block.text.append(line.text);
+  }
+};
+
+// A name of 10 KB would make blocks of 10 MB for each thread: such lines come one by one.
+TEST(SharedListing, VeryLongLinesComeOneByOne) {
+  const std::string name(10000, 'N');
+  const SegmentTexts texts = {"0", "0", "0", "40", name};  // 17,775 lines
+  CountingPreparingOutput output;
+  CalculateSegment(texts, output);
+  EXPECT_EQ(output.lines_one_by_one, 17775u);
+  EXPECT_GT(output.bytes, 17775u * name.size());
+
+  CountingPreparingOutput short_name;
+  CalculateSegment({"0", "0", "0", "40", "N"}, short_name);
+  EXPECT_EQ(short_name.lines_one_by_one, 0u) << "short lines come in blocks";
+}
+
+}  // namespace
+}  // namespace rumbalis

@@ -1,0 +1,106 @@
+// ParseRealText: the value and the error position of every kind of text, well formed or not.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "core/arithmetic/checked_arithmetic.h"
+#include "core/arithmetic/math_error.h"
+#include "core/text/parse_text.h"
+
+namespace rumbalis {
+namespace {
+
+// The extended real nearest to a decimal text (glibc's strtold rounds correctly).
+Extended Nearest(const char* text) {
+  return std::strtold(text, nullptr);
+}
+
+struct RealCase {
+  std::string text;
+  Extended value;
+  TextPosition position;
+};
+
+void PrintTo(const RealCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
+
+class ParseRealTextTable : public testing::TestWithParam<RealCase> {};
+
+TEST_P(ParseRealTextTable, YieldsValueAndPosition) {
+  const RealCase& c = GetParam();
+  const RealTextValue parsed = ParseRealText(c.text);
+  EXPECT_EQ(parsed.value, c.value);
+  EXPECT_EQ(std::signbit(parsed.value), std::signbit(c.value)) << "sign of " << c.text;
+  EXPECT_EQ(parsed.errorPosition, c.position);
+}
+
+constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    WellFormed, ParseRealTextTable,
+    testing::Values(RealCase{"-58.38125", -Nearest("58.38125"), 0}, RealCase{"  12.5", 12.5L, 0},
+                    RealCase{".", 0, 0}, RealCase{".5", 0.5L, 0}, RealCase{"5.", 5, 0},
+                    RealCase{"-0", -0.0L, 0}, RealCase{"-.", -0.0L, 0}, RealCase{"+7", 7, 0},
+                    RealCase{"1e3", 1000, 0}, RealCase{"1.5E-2", Nearest("0.015"), 0},
+                    RealCase{"2.5e+1", 25, 0}, RealCase{"E5", 0, 0}, RealCase{"1e5120", kInf, 0},
+                    RealCase{"-1e5120", -kInf, 0}, RealCase{"0e5120", kInf, 0},
+                    RealCase{"1e-5120", 0, 0}, RealCase{"-1e-5120", -0.0L, 0},
+                    RealCase{"0.00000000000000000000000000000000001e35", 1, 0},
+                    RealCase{"18446744073709551615", 18446744073709551615.0L, 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, ParseRealTextTable,
+    testing::Values(RealCase{"", 0, 1}, RealCase{"   ", 0, 4}, RealCase{"\t5", 0, 1},
+                    RealCase{"-", 0, 2}, RealCase{"12,5", 12, 3}, RealCase{"-58,38", 58, 4},
+                    RealCase{"12.5 ", 125, 5}, RealCase{"Edit1", 0, 2}, RealCase{"1e", 1, 3},
+                    RealCase{"1e+", 1, 4}, RealCase{"-2.5e-", 25, 7}, RealCase{"1.2.3", 12, 4},
+                    RealCase{"1.5e3x", 15, 6}, RealCase{"0x10", 0, 2}, RealCase{"1 000", 1, 2},
+                    RealCase{"--1", 0, 2}, RealCase{"1e5.0", 1, 4},
+                    RealCase{std::string("4\0"
+                                         "2",
+                                         3),
+                             4, 2}));
+
+TEST(ParseRealText, ValueBeyondDoubleRangeIsYieldedAndTheStoreRaises) {
+  const RealTextValue parsed = ParseRealText("1e400");
+  EXPECT_EQ(parsed.errorPosition, 0);
+  EXPECT_GT(parsed.value, 0.999e400L);
+  EXPECT_LT(parsed.value, 1.001e400L);
+  EXPECT_THROW(StoreDouble(parsed.value), EOverflow);
+}
+
+TEST(ParseRealText, ValueBeyondExtendedRangeRaisesOverflow) {
+  for (const char* text : {"1e4933", "1e5119", "-1e5119", "99999e4929", "1.2e4932"}) {
+    EXPECT_THROW(ParseRealText(text), EOverflow) << text;
+  }
+  EXPECT_NO_THROW(ParseRealText("1.1e4932")) << "just inside the extended range";
+}
+
+TEST(ParseRealText, TooManyMantissaDigitsRaiseOverflowEvenWhenTheExponentWouldScaleBack) {
+  // The digits accumulate into one whole number before any scaling.
+  const std::string text = "1" + std::string(5000, '0') + "e-5000";
+  EXPECT_THROW(ParseRealText(text), EOverflow);
+}
+
+TEST(ParseRealText, EveryFractionDigitCountsInTheEffectiveExponent) {
+  const std::string zeros(6000, '0');
+  EXPECT_EQ(ParseRealText("0." + zeros + "1e6001").value, 1);
+  EXPECT_EQ(ParseRealText("0." + zeros + "1").value, 0);  // 10^-6001 is below every subnormal
+  EXPECT_EQ(ParseRealText(zeros + "42").value, 42);       // leading zeros add nothing
+}
+
+TEST(ParseRealText, LongExponentsGiveInfinityOrZero) {
+  const std::string nines(10000, '9');
+  EXPECT_EQ(ParseRealText("1e" + nines).value, kInf);
+  EXPECT_EQ(ParseRealText("1e-" + nines).value, 0);
+  EXPECT_EQ(ParseRealText("-1e" + nines).value, -kInf);
+  // Leading zeros of an exponent do not lengthen it.
+  EXPECT_EQ(ParseRealText("1e" + std::string(10000, '0') + "5").value, 100000);
+}
+
+}  // namespace
+}  // namespace rumbalis
