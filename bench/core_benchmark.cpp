@@ -6,6 +6,7 @@
 
 #include "core/arithmetic/float_environment.h"
 #include "core/segment/calculate_segment.h"
+#include "core/segment/code_line_blocks.h"
 #include "core/text/format_text.h"
 #include "core/text/parse_text.h"
 
@@ -54,8 +55,8 @@ class CountingOutput : public rumbalis::SegmentOutput {
   void ShowDistance(std::string_view) override {}
   void ShowMarkerCount(std::string_view) override {}
   void ShowDirection(std::string_view) override {}
-  void AddCodeLine(std::string_view line) override {
-    benchmark::DoNotOptimize(line.data());
+  void AddCodeLine(const rumbalis::CodeLine& line) override {
+    benchmark::DoNotOptimize(line.Text.data());
     ++lines;
   }
   std::int64_t lines = 0;
@@ -74,19 +75,17 @@ void BM_MarkerLinesMeridian(benchmark::State& state) {
 }
 BENCHMARK(BM_MarkerLinesMeridian)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same list for a receiver that prepares its lines (as rumbalis-cli's formats do): built
+// The same list for a receiver that takes it in blocks (as rumbalis-cli's formats do): built
 // by two threads, each block handed over whole.
-class PreparingOutput : public CountingOutput, private rumbalis::CodeLinePreparer {
+class PreparingOutput : public CountingOutput, public rumbalis::CodeLineBlocks {
  public:
-  const rumbalis::CodeLinePreparer* Preparer() const override { return this; }
-  void AddPreparedCodeLines(const rumbalis::PreparedCodeLines& block) override {
-    benchmark::DoNotOptimize(block.text.data());
+  void PrepareCodeLine(const rumbalis::CodeLine& line,
+                       rumbalis::PreparedCodeLines& block) const override {
+    block.Text.append(line.Text);
+    block.Text += '\n';
   }
-
- private:
-  void Prepare(const rumbalis::CodeLine& line, rumbalis::PreparedCodeLines& block) const override {
-    block.text.append(line.text);
-    block.text += '\n';
+  void AddCodeLines(const rumbalis::PreparedCodeLines& block) override {
+    benchmark::DoNotOptimize(block.Text.data());
   }
 };
 

@@ -9,7 +9,7 @@ namespace rumbalis::cli {
 
 bool RunSegment(const SegmentTexts& texts, FormatOutput& output, OutputBuffer& out, int err_fd,
                 std::string_view error_prefix) {
-  output.BeginSegment(texts.markerName);
+  output.BeginSegment(texts.MarkerName);
   try {
     CalculateSegment(texts, output);
   } catch (const EMathError& error) {

@@ -3,10 +3,11 @@
 // a backslash inside a text), then the marker name, the rest of the input.
 //
 // Checked: the results reach the output in their order (ClearCodeList, ShowDistance,
-// ShowMarkerCount, ShowDirection, then AddCodeLine per marker), the texts are well formed and
-// agree with each other, the markers lie between the two points, and only an overflow or an
-// invalid operation on an infinite coordinate escapes, with the floating-point settings back in
-// force. A long list is cut after kLineCap lines to keep each input fast.
+// ShowMarkerCount, ShowDirection, then ExpectCodeLines and AddCodeLine per marker), the texts
+// are well formed and agree with each other, the marked pieces of each line are its own, the
+// markers lie between the two points, and only an overflow or an invalid operation on an
+// infinite coordinate escapes, with the floating-point settings back in force. A long list is
+// cut after kLineCap lines to keep each input fast.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "core/arithmetic/float_environment.h"
 #include "core/arithmetic/math_error.h"
 #include "core/segment/calculate_segment.h"
+#include "core/segment/internal/list_markers.h"
 #include "core/text/format_text.h"
 #include "core/text/parse_text.h"
 #include "fuzz/fuzz_check.h"
@@ -100,10 +102,18 @@ class Recorder : public rumbalis::SegmentOutput {
     FUZZ_CHECK(text[0] != '-' && degrees >= 0 && degrees <= 360);
   }
 
-  void AddCodeLine(std::string_view line) override {
+  void ExpectCodeLines(std::uint32_t count, std::size_t first_line_length) override {
     Step(4);
+    FUZZ_CHECK(count == expectedLines_ && count > 0);
+    firstLineLength_ = first_line_length;
+  }
+
+  void AddCodeLine(const rumbalis::CodeLine& code_line) override {
+    Step(5);
+    const std::string_view line = code_line.Text;
     const std::uint32_t index = ++lines_;
     FUZZ_CHECK(index <= expectedLines_);
+    FUZZ_CHECK(index > 1 || line.size() == firstLineLength_);
     // Marker ( LON LAT NAMEindex 2 ), where a positive number in the exponent form starts with
     // a blank of its own.
     constexpr std::string_view kStart = "Marker ( ";
@@ -114,6 +124,15 @@ class Recorder : public rumbalis::SegmentOutput {
     FUZZ_CHECK(lat_end + 1 + ending.size() == line.size());
     CheckBetween(line.substr(kStart.size(), lon_end - kStart.size()), startLon_, arrivalLon_);
     CheckBetween(line.substr(lon_end + 1, lat_end - lon_end - 1), startLat_, arrivalLat_);
+    // The marked pieces are the line's own, and the coordinates as plain as said.
+    FUZZ_CHECK(std::string("Marker ( ") + std::string(code_line.Lon) + " " +
+                   std::string(code_line.Lat) + " " + std::string(code_line.Name) +
+                   std::string(code_line.Index) + " 2 )" ==
+               line);
+    FUZZ_CHECK(code_line.Index == std::to_string(index) && code_line.Name == name_);
+    FUZZ_CHECK(code_line.PlainCoordinates ==
+               (code_line.Lon.find_first_not_of("-0123456789.") == std::string_view::npos &&
+                code_line.Lat.find_first_not_of("-0123456789.") == std::string_view::npos));
     if (index == kLineCap) throw LineCapReached();
   }
 
@@ -124,7 +143,7 @@ class Recorder : public rumbalis::SegmentOutput {
  private:
   // The calls come in order; only AddCodeLine repeats.
   void Step(int step) {
-    FUZZ_CHECK(step == stage_ + 1 || (step == 4 && stage_ == 4));
+    FUZZ_CHECK(step == stage_ + 1 || (step == 5 && stage_ == 5));
     stage_ = step;
   }
 
@@ -134,10 +153,11 @@ class Recorder : public rumbalis::SegmentOutput {
 
   std::string_view name_;
   double startLon_, startLat_, arrivalLon_, arrivalLat_;
-  int stage_ = -1;  // the last call made: 0 ClearCodeList ... 4 AddCodeLine
+  int stage_ = -1;  // the last call made: 0 ClearCodeList ... 4 ExpectCodeLines, 5 AddCodeLine
   std::int32_t wholeKm_ = 0;
   std::uint32_t expectedLines_ = 0;
   std::uint32_t lines_ = 0;
+  std::size_t firstLineLength_ = 0;
 };
 
 }  // namespace

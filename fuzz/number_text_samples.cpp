@@ -97,8 +97,8 @@ class PrintedOutput : public rumbalis::SegmentOutput {
   void ShowDistance(std::string_view text) override { Print(text); }
   void ShowMarkerCount(std::string_view text) override { Print(text); }
   void ShowDirection(std::string_view text) override { Print(text); }
-  void AddCodeLine(std::string_view line) override {
-    if (++lines_ <= 3) Print(line);
+  void AddCodeLine(const rumbalis::CodeLine& line) override {
+    if (++lines_ <= 3) Print(line.Text);
   }
 
  private:

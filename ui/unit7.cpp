@@ -74,14 +74,12 @@ void TForm1::ShowMarkerCount(std::string_view text) {
 void TForm1::ShowDirection(std::string_view text) {
   SetText(*Label13, text);
 }
-void TForm1::AddCodeLine(std::string_view line) {
-  // The first line tells how many follow: a list too long for the window is refused before
-  // a million lines are made for nothing.
-  if (Memo1->LinesAdded() == 0) {
-    Memo1->ExpectLines(static_cast<std::uint32_t>(rumbalis::WorkingValues().MarkerCount) - 1,
-                       line.size());
-  }
-  Memo1->AddLine(line);
+// A list too long for the window is refused before a million lines are made for nothing.
+void TForm1::ExpectCodeLines(std::uint32_t count, std::size_t first_line_length) {
+  Memo1->ExpectLines(count, first_line_length);
+}
+void TForm1::AddCodeLine(const rumbalis::CodeLine& line) {
+  Memo1->AddLine(line.Text);
 }
 
 void TForm1::OnClick(QPushButton* button, Command command) {

@@ -26,7 +26,8 @@ class TForm1 : public QWidget, public rumbalis::SegmentOutput, private Ui::TForm
   void ShowDistance(std::string_view text) override;
   void ShowMarkerCount(std::string_view text) override;
   void ShowDirection(std::string_view text) override;
-  void AddCodeLine(std::string_view line) override;
+  void ExpectCodeLines(std::uint32_t count, std::size_t first_line_length) override;
+  void AddCodeLine(const rumbalis::CodeLine& line) override;
 
   using Command = void (TForm1::*)(QObject*);
   // Binds a button's click to its command. An error stays inside: the error box shows it.

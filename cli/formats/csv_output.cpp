@@ -33,12 +33,12 @@ void CsvOutput::SetMarkerName(std::string_view marker_name) {
 
 // Few pieces, each as long as it can be: a row's worth of short appends costs more than the
 // copying.
-void CsvOutput::AppendMarker(const MarkerFields& marker, PreparedText& text) const {
-  text.append(marker.lon);
+void CsvOutput::AppendMarker(const CodeLine& line, PreparedText& text) const {
+  text.append(line.Lon);
   text += ',';
-  text.append(marker.lat);
+  text.append(line.Lat);
   text.append(name_start_);
-  text.append(marker.index);
+  text.append(line.Index);
   text.append(row_end_);
 }
 

@@ -19,7 +19,7 @@ class CsvOutput : public PreparingMapOutput {
 
  private:
   void SetMarkerName(std::string_view marker_name) override;
-  void AppendMarker(const MarkerFields& marker, PreparedText& text) const override;
+  void AppendMarker(const CodeLine& line, PreparedText& text) const override;
 
   std::string_view line_end_;
   std::string name_start_;  // from the comma before the name field up to the index

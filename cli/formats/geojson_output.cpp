@@ -25,24 +25,24 @@ void GeoJsonOutput::SetMarkerName(std::string_view marker_name) {
 }
 
 // The first feature of the document takes the separator that belongs there instead.
-void GeoJsonOutput::Emit(std::string_view text, bool large) {
+void GeoJsonOutput::Emit(std::string_view text) {
   if (text.empty()) return;
   out_.Append(separator_);
   separator_ = kFeatureSeparator;
-  PreparingMapOutput::Emit(text.substr(kFeatureSeparator.size()), large);
+  PreparingMapOutput::Emit(text.substr(kFeatureSeparator.size()));
 }
 
 // The coordinate texts are plain decimals (MapOutput checked them), which are JSON numbers
 // as they stand: the digits are exactly those of the marker line.
 // Few pieces, each as long as it can be: a row's worth of short appends costs more than the
 // copying.
-void GeoJsonOutput::AppendMarker(const MarkerFields& marker, PreparedText& text) const {
+void GeoJsonOutput::AppendMarker(const CodeLine& line, PreparedText& text) const {
   text.append(kSeparatedFeatureStart);
-  text.append(marker.lon);
+  text.append(line.Lon);
   text += ',';
-  text.append(marker.lat);
+  text.append(line.Lat);
   text.append(name_start_);
-  text.append(marker.index);
+  text.append(line.Index);
   text.append("\"}}");
 }
 

@@ -20,8 +20,8 @@ class GeoJsonOutput : public PreparingMapOutput {
  private:
   void SetMarkerName(std::string_view marker_name) override;
   // Each feature comes after its separator, ",\n".
-  void AppendMarker(const MarkerFields& marker, PreparedText& text) const override;
-  void Emit(std::string_view text, bool large) override;
+  void AppendMarker(const CodeLine& line, PreparedText& text) const override;
+  void Emit(std::string_view text) override;
 
   std::string name_start_;  // from the end of the coordinates to the escaped name, unclosed
   std::string_view separator_ = "\n";  // before the next feature

@@ -60,18 +60,11 @@ void GpxOutput::SetMarkerName(std::string_view marker_name) {
   base_name_ = EscapedText(ReplaceInvalidCharacters(marker_name, AllowedCharacters::kXml));
 }
 
-bool GpxOutput::Accepts(const MarkerFields& marker) const {
-  return MapOutput::Accepts(marker) && AcceptsPlain(marker);
-}
-
-bool GpxOutput::AcceptsPlain(const MarkerFields& marker) const {
-  return IsWithin(marker.lat, -90, 90) && IsWithin(marker.lon, -180, 180, /*high_excluded=*/true);
-}
-
-void GpxOutput::WriteMarker(const MarkerFields& marker) {
-  lat_.set_value(text_.assign(marker.lat).c_str());
-  lon_.set_value(text_.assign(marker.lon).c_str());
-  name_.set_value(text_.assign(base_name_).append(marker.index).c_str());
+void GpxOutput::AddCodeLine(const CodeLine& line) {
+  if (!Accepts(line)) return CountLeftOut(1);
+  lat_.set_value(text_.assign(line.Lat).c_str());
+  lon_.set_value(text_.assign(line.Lon).c_str());
+  name_.set_value(text_.assign(base_name_).append(line.Index).c_str());
   waypoint_.print(writer_, " ", pugi::format_indent | pugi::format_no_escapes, pugi::encoding_utf8,
                   /*depth=*/1);
 }

@@ -31,11 +31,10 @@ class GpxOutput : public MapOutput {
     OutputBuffer& out_;
   };
 
+  void AddCodeLine(const CodeLine& line) override;
   void SetMarkerName(std::string_view marker_name) override;
   // GPX allows latitudes from -90 to 90 and longitudes from -180 up to 180, excluded.
-  bool Accepts(const MarkerFields& marker) const override;
-  bool AcceptsPlain(const MarkerFields& marker) const override;
-  void WriteMarker(const MarkerFields& marker) override;
+  bool Accepts(const CodeLine& line) const override { return IsOnTheGlobe(line); }
 
   OutputBuffer& out_;
   Writer writer_;

@@ -6,11 +6,11 @@
 
 namespace rumbalis::cli {
 
-void JsonOutput::AddCodeLine(std::string_view line) {
+void JsonOutput::AddCodeLine(const CodeLine& line) {
   OpenLines();
   if (!first_line_) out_.Append(',');
   first_line_ = false;
-  String(line);
+  String(line.Text);
 }
 
 void JsonOutput::BeginSegment(std::string_view) {

@@ -19,7 +19,7 @@ class JsonOutput : public FormatOutput {
   void ShowDistance(std::string_view text) override { Member("distance", text); }
   void ShowMarkerCount(std::string_view text) override { Member("count", text); }
   void ShowDirection(std::string_view text) override { Member("direction", text); }
-  void AddCodeLine(std::string_view line) override;
+  void AddCodeLine(const CodeLine& line) override;
   void EndSegment() override;
   void EndSegment(std::string_view error) override;
 

@@ -6,10 +6,11 @@
 
 #include "cli/formats/format_output.h"
 #include "cli/output_buffer.h"
+#include "core/segment/code_line_blocks.h"
 
 namespace rumbalis::cli {
 
-class LinesOutput : public FormatOutput, private CodeLinePreparer {
+class LinesOutput : public FormatOutput, public CodeLineBlocks {
  public:
   LinesOutput(OutputBuffer& out, bool summary, bool crlf)
       : out_(out), summary_(summary), line_end_(crlf ? "\r\n" : "\n") {}
@@ -17,20 +18,14 @@ class LinesOutput : public FormatOutput, private CodeLinePreparer {
   void ShowDistance(std::string_view text) override;
   void ShowMarkerCount(std::string_view text) override;
   void ShowDirection(std::string_view text) override;
-  void AddCodeLine(std::string_view line) override {
-    out_.Append(line);
-    out_.Append(line_end_);
-  }
-  const CodeLinePreparer* Preparer() const override { return this; }
-  void AddPreparedCodeLines(const PreparedCodeLines& block) override {
-    out_.WriteThrough(block.text);
-  }
+  void AddCodeLine(const CodeLine& line) override { AddCodeLineAsBlock(line); }
 
  private:
-  void Prepare(const CodeLine& line, PreparedCodeLines& block) const override {
-    block.text.append(line.text);
-    block.text.append(line_end_);
+  void PrepareCodeLine(const CodeLine& line, PreparedCodeLines& block) const override {
+    block.Text.append(line.Text);
+    block.Text.append(line_end_);
   }
+  void AddCodeLines(const PreparedCodeLines& block) override { out_.Append(block.Text); }
   void SummaryLine(std::string_view caption, std::string_view text, std::string_view unit = {});
 
   OutputBuffer& out_;

@@ -1,48 +1,52 @@
 #include "cli/formats/map_output.h"
 
+#include <algorithm>
+
 namespace rumbalis::cli {
+namespace {
 
-void MapOutput::AddCodeLine(std::string_view line) {
-  const MarkerFields marker = SplitMarkerLine(line, name_length_);
-  if (!Accepts(marker)) {
-    ++left_out_;
-    return;
-  }
-  WriteMarker(marker);
+// The whole degrees of a plain decimal text, [-]DIGITS.DIGITS, as far as they matter here:
+// anything from 1000 on reads 1000.
+int WholeDegrees(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  const std::string_view whole = text.substr(0, text.find('.'));
+  if (whole.size() > 3) return 1000;
+  int degrees = 0;
+  for (const char digit : whole) degrees = degrees * 10 + (digit - '0');
+  return degrees;
 }
 
-bool MapOutput::Accepts(const MarkerFields& marker) const {
-  return IsPlainDecimal(marker.lon) && IsPlainDecimal(marker.lat);
+bool HasFraction(std::string_view text) {
+  const std::string_view fraction = text.substr(text.find('.') + 1);
+  return std::any_of(fraction.begin(), fraction.end(), [](char c) { return c != '0'; });
 }
 
-void PreparingMapOutput::WriteMarker(const MarkerFields& marker) {
-  marker_text_.clear();
-  AppendMarker(marker, marker_text_);
-  Emit(marker_text_, /*large=*/false);
+// |value| <= limit for a plain decimal text: its whole degrees below the limit, or equal to
+// it with a fraction of zeros. The texts are the formatter's, digit for digit, so the check
+// is exact where a reading into a double could round across the limit.
+bool AtMost(std::string_view text, int limit) {
+  const int whole = WholeDegrees(text);
+  return whole < limit || (whole == limit && !HasFraction(text));
 }
 
-// The line's own pieces: a text in exponent form may have a blank in front, where the line
-// split would drop it, but no such text is accepted either way.
-void PreparingMapOutput::Prepare(const CodeLine& line, PreparedCodeLines& block) const {
-  const MarkerFields marker{line.lon, line.lat, line.index};
-  if (line.plain_coordinates ? AcceptsPlain(marker) : Accepts(marker)) {
-    AppendMarker(marker, block.text);
+}  // namespace
+
+bool IsOnTheGlobe(const CodeLine& line) {
+  if (!line.PlainCoordinates || !AtMost(line.Lat, 90)) return false;
+  return line.Lon.starts_with('-') ? AtMost(line.Lon, 180) : WholeDegrees(line.Lon) < 180;
+}
+
+void PreparingMapOutput::PrepareCodeLine(const CodeLine& line, PreparedCodeLines& block) const {
+  if (Accepts(line)) {
+    AppendMarker(line, block.Text);
   } else {
-    ++block.left_out;
+    ++block.LeftOut;
   }
 }
 
-void PreparingMapOutput::AddPreparedCodeLines(const PreparedCodeLines& block) {
-  CountLeftOut(block.left_out);
-  Emit(block.text, /*large=*/true);
-}
-
-void PreparingMapOutput::Emit(std::string_view text, bool large) {
-  if (large) {
-    out_.WriteThrough(text);
-  } else {
-    out_.Append(text);
-  }
+void PreparingMapOutput::AddCodeLines(const PreparedCodeLines& block) {
+  CountLeftOut(block.LeftOut);
+  Emit(block.Text);
 }
 
 }  // namespace rumbalis::cli

@@ -7,63 +7,51 @@
 #include <string_view>
 
 #include "cli/formats/format_output.h"
-#include "cli/formats/marker_fields.h"
 #include "cli/output_buffer.h"
+#include "core/segment/code_line_blocks.h"
 
 namespace rumbalis::cli {
 
 class MapOutput : public FormatOutput {
  public:
-  void BeginSegment(std::string_view marker_name) final {
-    name_length_ = marker_name.size();
-    SetMarkerName(marker_name);
-  }
-  void AddCodeLine(std::string_view line) final;
+  void BeginSegment(std::string_view marker_name) final { SetMarkerName(marker_name); }
   std::uint64_t LeftOut() const final { return left_out_; }
 
  protected:
   // Every marker of the coming segment is named `marker_name` followed by its index: a
   // format prepares the name once per segment, not once per marker.
   virtual void SetMarkerName(std::string_view marker_name) = 0;
-  // Whether the texts have a valid form in this format; by default, both plain decimals.
-  virtual bool Accepts(const MarkerFields& marker) const;
-  // The same for texts known to be plain decimals; by default, yes.
-  virtual bool AcceptsPlain(const MarkerFields& marker) const {
-    static_cast<void>(marker);
-    return true;
-  }
-  virtual void WriteMarker(const MarkerFields& marker) = 0;
+  // Whether the marker has a valid form in this format; by default, when both coordinate
+  // texts are plain decimals.
+  virtual bool Accepts(const CodeLine& line) const { return line.PlainCoordinates; }
 
   void CountLeftOut(std::uint64_t count) { left_out_ += count; }
 
  private:
-  std::size_t name_length_ = 0;
   std::uint64_t left_out_ = 0;
 };
 
-// A map format that writes each marker as a piece of text, which any thread can make: long
-// lists come as blocks prepared by the list's two threads, short ones marker by marker, and
-// both end in Emit.
-class PreparingMapOutput : public MapOutput, private CodeLinePreparer {
+// Whether the marker's coordinate texts are plain decimals of a place on the globe: latitude
+// from -90 to 90, longitude from -180 up to 180, excluded (where 180 is -180 again).
+bool IsOnTheGlobe(const CodeLine& line);
+
+// A map format that writes each marker as a piece of text, which any thread can make: its
+// lines come in blocks (code_line_blocks.h), each written out with Emit.
+class PreparingMapOutput : public MapOutput, public CodeLineBlocks {
  public:
-  const CodeLinePreparer* Preparer() const final { return this; }
-  void AddPreparedCodeLines(const PreparedCodeLines& block) final;
+  void AddCodeLine(const CodeLine& line) final { AddCodeLineAsBlock(line); }
+  void PrepareCodeLine(const CodeLine& line, PreparedCodeLines& block) const final;
+  void AddCodeLines(const PreparedCodeLines& block) final;
 
  protected:
   explicit PreparingMapOutput(OutputBuffer& out) : out_(out) {}
 
   // Appends the marker's text, as it follows another marker in the document.
-  virtual void AppendMarker(const MarkerFields& marker, PreparedText& text) const = 0;
-  // Writes the text of one or more markers; `large` for a whole block, written straight out.
-  virtual void Emit(std::string_view text, bool large);
+  virtual void AppendMarker(const CodeLine& line, PreparedText& text) const = 0;
+  // Writes the text of one or more markers.
+  virtual void Emit(std::string_view text) { out_.Append(text); }
 
   OutputBuffer& out_;
-
- private:
-  void WriteMarker(const MarkerFields& marker) final;
-  void Prepare(const CodeLine& line, PreparedCodeLines& block) const final;
-
-  PreparedText marker_text_;  // reused for each marker written on its own
 };
 
 }  // namespace rumbalis::cli

@@ -1,6 +1,7 @@
 #include "core/segment/calculate_segment.h"
 
 #include "core/arithmetic/checked_arithmetic.h"
+#include "core/segment/internal/list_markers.h"
 #include "core/text/format_text.h"
 #include "core/text/parse_text.h"
 
@@ -43,11 +44,11 @@ void CalculateSegment(const SegmentTexts& texts, SegmentOutput& output) {
 // Each value is computed at extended precision from the stored doubles and rounded to double
 // once, when it is stored; each result reaches `output` before the next value is computed.
 void CalculateSegment(const SegmentTexts& texts, SegmentOutput& output, SegmentValues& v) {
-  v.StartLon = StoreDouble(ParseRealText(texts.startLon).value);
-  v.StartLat = StoreDouble(ParseRealText(texts.startLat).value);
-  v.ArrivalLon = StoreDouble(ParseRealText(texts.arrivalLon).value);
-  v.ArrivalLat = StoreDouble(ParseRealText(texts.arrivalLat).value);
-  v.MarkerName.assign(texts.markerName);
+  v.StartLon = StoreDouble(ParseRealText(texts.StartLon).value);
+  v.StartLat = StoreDouble(ParseRealText(texts.StartLat).value);
+  v.ArrivalLon = StoreDouble(ParseRealText(texts.ArrivalLon).value);
+  v.ArrivalLat = StoreDouble(ParseRealText(texts.ArrivalLat).value);
+  v.MarkerName.assign(texts.MarkerName);
   output.ClearCodeList();
 
   v.DeltaLon = StoreDouble(Sub(v.ArrivalLon, v.StartLon));

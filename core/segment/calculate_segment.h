@@ -2,7 +2,6 @@
 // marker count, direction and marker lines, handed to a SegmentOutput as they are made.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "core/segment/segment_output.h"
@@ -11,11 +10,11 @@
 namespace rumbalis {
 
 struct SegmentTexts {
-  std::string_view startLon;    // decimal degrees, east positive
-  std::string_view startLat;    // decimal degrees, north positive
-  std::string_view arrivalLon;  // decimal degrees, east positive
-  std::string_view arrivalLat;  // decimal degrees, north positive
-  std::string_view markerName;  // base name of the markers, taken as it stands
+  std::string_view StartLon;    // decimal degrees, east positive
+  std::string_view StartLat;    // decimal degrees, north positive
+  std::string_view ArrivalLon;  // decimal degrees, east positive
+  std::string_view ArrivalLat;  // decimal degrees, north positive
+  std::string_view MarkerName;  // base name of the markers, taken as it stands
 };
 
 // Takes any texts: a coordinate that is not a well-formed number counts as the value that
@@ -25,13 +24,5 @@ struct SegmentTexts {
 void CalculateSegment(const SegmentTexts& texts, SegmentOutput& output);
 // The same on a given set of working values.
 void CalculateSegment(const SegmentTexts& texts, SegmentOutput& output, SegmentValues& values);
-
-// Whole kilometres beyond this give a marker count that does not fit 32 bits.
-inline constexpr std::int32_t kLargestListedWholeKm = 536870911;
-
-// One AddCodeLine per intermediate marker, index 1 to MarkerCount - 1, from the values that
-// CalculateSegment stored. Lists nothing for a count of 0 or 1, and nothing when WholeKm lies
-// outside 0 to 536870911 (a distance text whose whole part does not give a valid count).
-void ListMarkers(SegmentOutput& output, SegmentValues& values);
 
 }  // namespace rumbalis

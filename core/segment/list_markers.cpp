@@ -4,9 +4,9 @@
 #include <array>
 #include <span>
 #include <string>
-#include <thread>
 
-#include "core/segment/calculate_segment.h"
+#include "core/segment/code_line_blocks.h"
+#include "core/segment/internal/block_listing.h"
 #include "core/segment/internal/marker_line_builder.h"
 
 namespace rumbalis {
@@ -23,10 +23,10 @@ class LastMarker {
   LastMarker(const LastMarker&) = delete;
   LastMarker& operator=(const LastMarker&) = delete;
 
-  void HandedOver(double lon, double lat, std::string_view line) {
-    v_.MarkerLon = lon;
-    v_.MarkerLat = lat;
-    line_ = line;
+  void HandedOver(const CodeLine& line) {
+    v_.MarkerLon = line.MarkerLon;
+    v_.MarkerLat = line.MarkerLat;
+    line_ = line.Text;
     handed_over_ = true;
   }
 
@@ -40,10 +40,7 @@ bool ListsMarkers(const SegmentValues& v) {
   return v.WholeKm >= 0 && v.WholeKm <= kLargestListedWholeKm && v.MarkerCount >= 2;
 }
 
-}  // namespace
-
-void ListMarkersInOrder(SegmentOutput& output, SegmentValues& v) {
-  if (!ListsMarkers(v)) return;
+void ListLineByLine(SegmentOutput& output, SegmentValues& v) {
   const auto count = static_cast<std::uint32_t>(v.MarkerCount);
   MarkerLineBuilder builder(v);
   LastMarker last(v);  // ends before the builder
@@ -53,23 +50,21 @@ void ListMarkersInOrder(SegmentOutput& output, SegmentValues& v) {
                                           std::min<std::size_t>(positions.size(), count - first));
     builder.PositionsFrom(first, batch);
     for (std::uint32_t i = 0; i < batch.size(); ++i) {
-      const Marker marker = builder.Build(first + i, batch[i]);
-      last.HandedOver(marker.lon, marker.lat, marker.line.text);
-      output.AddCodeLine(marker.line.text);
+      const CodeLine line = builder.Build(first + i, batch[i]);
+      last.HandedOver(line);
+      output.AddCodeLine(line);
     }
   }
 }
 
-// A receiver that takes its lines one by one gets them from this thread: handing lines made
-// on another processor over to this one costs more than making them here.
+}  // namespace
+
 void ListMarkers(SegmentOutput& output, SegmentValues& v) {
   if (!ListsMarkers(v)) return;
-  const CodeLinePreparer* preparer = output.Preparer();
-  if (preparer == nullptr || static_cast<std::uint32_t>(v.MarkerCount) - 1 < kLeastLinesToShare ||
-      std::thread::hardware_concurrency() < 2) {
-    return ListMarkersInOrder(output, v);
-  }
-  ListPreparedBlocksInTurn(output, *preparer, v);
+  const std::size_t first_line_length = MarkerLineBuilder(v).Build(1).Text.size();
+  output.ExpectCodeLines(static_cast<std::uint32_t>(v.MarkerCount) - 1, first_line_length);
+  if (auto* blocks = dynamic_cast<CodeLineBlocks*>(&output)) return ListInBlocks(*blocks, v);
+  ListLineByLine(output, v);
 }
 
 }  // namespace rumbalis

@@ -65,9 +65,9 @@ void MarkerLineBuilder::PositionsFrom(std::uint32_t first,
   for (MarkerPosition& position : positions) position = PositionOf(first++);
 }
 
-Marker MarkerLineBuilder::Build(std::uint32_t h, MarkerPosition position) {
-  const double lon = position.lon;
-  const double lat = position.lat;
+CodeLine MarkerLineBuilder::Build(std::uint32_t h, MarkerPosition position) {
+  const double lon = position.Lon;
+  const double lat = position.Lat;
 
   const bool same_longitude = !first_ && SameBits(lon, lon_);
   if (!same_longitude) {
@@ -96,13 +96,14 @@ Marker MarkerLineBuilder::Build(std::uint32_t h, MarkerPosition position) {
   lat_ = lat;
   index_ = h;
   char* const end = Put(index_end_, kLineEnd);
-  return {lon,
-          lat,
-          {{line_.data(), end},
-           {longitude_start_, latitude_start_ - 1},
-           {latitude_start_, name_start_ - 1},
-           {index_start_, index_end_},
-           lon_plain_ && lat_plain_}};
+  return {.Text = {line_.data(), end},
+          .Lon = {longitude_start_, latitude_start_ - 1},
+          .Lat = {latitude_start_, name_start_ - 1},
+          .Name = {name_start_, index_start_},
+          .Index = {index_start_, index_end_},
+          .MarkerLon = lon,
+          .MarkerLat = lat,
+          .PlainCoordinates = lon_plain_ && lat_plain_};
 }
 
 }  // namespace rumbalis

@@ -77,12 +77,19 @@ char* WriteUnits(char* p, std::uint64_t units) {
   return end;
 }
 
+// The fixed form, unpadded, is a plain decimal: it takes the exponent form only from 2^120 on,
+// and with no blank in front it was not padded.
+bool IsPlainFixedText(double value, int decimals, const char* text) {
+  return decimals > 0 && std::isfinite(value) && std::fabs(value) < 0x1p120 && text[0] != ' ';
+}
+
 template <int kDecimals>
 std::size_t WriteStoredFixedTextWith(char* out, double value, int width, bool& plain) {
   std::uint64_t units;
   if (!std::isfinite(value) || !ExactUnits(value, kDecimals, units)) {
-    plain = false;
-    return WriteFixedText(out, Extended{value}, width, kDecimals);
+    const std::size_t length = WriteFixedText(out, Extended{value}, width, kDecimals);
+    plain = IsPlainFixedText(value, kDecimals, out);
+    return length;
   }
   char* p = out;
   if (std::signbit(value)) *p++ = '-';
@@ -124,8 +131,10 @@ std::size_t WriteStoredFixedText(char* out, double value, int width, int decimal
     RUMBALIS_DECIMALS_CASE(16)
 #undef RUMBALIS_DECIMALS_CASE
   }
-  plain = false;
-  return WriteFixedText(out, Extended{value}, width, decimals);  // beyond 16 decimals, or < 0
+  // Beyond 16 decimals, or fewer than none.
+  const std::size_t length = WriteFixedText(out, Extended{value}, width, decimals);
+  plain = IsPlainFixedText(value, decimals, out);
+  return length;
 }
 
 }  // namespace rumbalis

@@ -30,8 +30,8 @@ std::size_t WriteFixedText(char* out, Extended value, int width, int decimals);
 // The same text for a value stored as a double, several times faster: whole-number arithmetic
 // gives the digits wherever it provably agrees with the extended-precision route above.
 std::size_t WriteStoredFixedText(char* out, double value, int width, int decimals);
-// The same, telling whether the text is surely a plain decimal number, [-]DIGITS.DIGITS with
-// no blank, no exponent and no superfluous leading zero; false means it may not be.
+// The same, telling whether the text is a plain decimal number, [-]DIGITS.DIGITS with no
+// blank, no exponent and no superfluous leading zero.
 std::size_t WriteStoredFixedText(char* out, double value, int width, int decimals, bool& plain);
 
 // The decimal digits of value, "-" in front when negative, blanks in front up to `width`.

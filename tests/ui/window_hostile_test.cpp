@@ -40,7 +40,9 @@ class ExpectedCalculate : public rumbalis::SegmentOutput {
   void ShowDistance(std::string_view text) override { state_.values[0] = Q(text); }
   void ShowMarkerCount(std::string_view text) override { state_.values[1] = Q(text); }
   void ShowDirection(std::string_view text) override { state_.values[2] = Q(text); }
-  void AddCodeLine(std::string_view line) override { state_.list += Q(line) + "\r\n"; }
+  void AddCodeLine(const rumbalis::CodeLine& line) override {
+    state_.list += Q(line.Text) + "\r\n";
+  }
 
  private:
   static QString Q(std::string_view text) {

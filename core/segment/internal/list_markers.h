@@ -1,3 +1,4 @@
+// The last step of a calculation: one marker line per intermediate marker.
 #pragma once
 
 #include <cstdint>
@@ -7,19 +8,14 @@
 
 namespace rumbalis {
 
-// ListMarkers on this thread alone, line after line. ListMarkers shares a long list for a
-// receiver with a preparer between two threads, with the same lines and working values.
-void ListMarkersInOrder(SegmentOutput& output, SegmentValues& values);
+// Whole kilometres beyond this give a marker count that does not fit 32 bits.
+inline constexpr std::int32_t kLargestListedWholeKm = 536870911;
 
-// A list of this many lines or more is shared, in blocks of kSharedBlockLines: small enough
-// for each thread's block to stay in its processor's cache.
-inline constexpr std::uint32_t kLeastLinesToShare = 16384;
-inline constexpr std::uint32_t kSharedBlockLines = 1024;
-
-// The shared list for a receiver with a preparer: each thread prepares blocks of lines and
-// hands each over itself when its turn comes, so a block's text never has to travel from one
-// processor's cache to the other's.
-void ListPreparedBlocksInTurn(SegmentOutput& output, const CodeLinePreparer& preparer,
-                              SegmentValues& values);
+// One line per intermediate marker, index 1 to MarkerCount - 1, from the values that
+// CalculateSegment stored, handed to `output` in index order: by AddCodeLine, or in blocks to a
+// receiver that takes part in the shared listing (code_line_blocks.h). Lists nothing for a
+// count of 0 or 1, and nothing when WholeKm lies outside 0 to 536870911 (a distance text whose
+// whole part does not give a valid count). The working values hold the last marker handed over.
+void ListMarkers(SegmentOutput& output, SegmentValues& values);
 
 }  // namespace rumbalis

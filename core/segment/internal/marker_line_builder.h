@@ -16,14 +16,8 @@
 namespace rumbalis {
 
 struct MarkerPosition {
-  double lon;  // MarkerLon, degrees
-  double lat;  // MarkerLat, degrees
-};
-
-struct Marker {
-  double lon;     // MarkerLon, degrees
-  double lat;     // MarkerLat, degrees
-  CodeLine line;  // valid until the next Build
+  double Lon;  // MarkerLon, degrees
+  double Lat;  // MarkerLat, degrees
 };
 
 class MarkerLineBuilder {
@@ -39,9 +33,9 @@ class MarkerLineBuilder {
   // no text work in between, the processor overlaps the divisions of successive markers.
   void PositionsFrom(std::uint32_t first, std::span<MarkerPosition> positions) const;
 
-  // The line of marker h at `position`, its PositionOf(h).
-  Marker Build(std::uint32_t h, MarkerPosition position);
-  Marker Build(std::uint32_t h) { return Build(h, PositionOf(h)); }
+  // The line of marker h at `position`, its PositionOf(h); valid until the next Build.
+  CodeLine Build(std::uint32_t h, MarkerPosition position);
+  CodeLine Build(std::uint32_t h) { return Build(h, PositionOf(h)); }
 
   // No line is longer than this.
   std::size_t LongestLine() const { return line_.size(); }

@@ -56,6 +56,7 @@ TEST_P(CalculateSegmentShows, TextsInOrderThenTheLines) {
             (Calls{"ClearCodeList", "ShowDistance: " + c.distance, "ShowMarkerCount: " + c.count,
                    "ShowDirection: " + c.direction}));
   EXPECT_EQ(output.lines.size(), c.lineCount);
+  EXPECT_EQ(output.announced_lines.value_or(0), c.lineCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(

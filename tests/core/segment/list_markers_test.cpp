@@ -1,5 +1,7 @@
 // ListMarkers on given working values: which indices get a line, the line format, and the
 // counts that list nothing.
+#include "core/segment/internal/list_markers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

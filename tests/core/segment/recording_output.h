@@ -1,6 +1,11 @@
-// A SegmentOutput that records every call, in order, as "Name" or "Name: text".
+// A SegmentOutput that records every call, in order, as "Name" or "Name: text", and checks
+// that the marker lines were announced, with their count and first length, before the first.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +20,24 @@ class RecordingOutput : public SegmentOutput {
   void ShowDistance(std::string_view text) override { Record("ShowDistance", text); }
   void ShowMarkerCount(std::string_view text) override { Record("ShowMarkerCount", text); }
   void ShowDirection(std::string_view text) override { Record("ShowDirection", text); }
-  void AddCodeLine(std::string_view line) override {
-    Record("AddCodeLine", line);
-    lines.emplace_back(line);
+  void ExpectCodeLines(std::uint32_t count, std::size_t first_line_length) override {
+    EXPECT_FALSE(announced_lines.has_value()) << "the lines are announced once";
+    announced_lines = count;
+    announced_length = first_line_length;
+  }
+  void AddCodeLine(const CodeLine& line) override {
+    if (lines.empty()) {
+      EXPECT_TRUE(announced_lines.has_value()) << "the lines are announced before the first";
+      EXPECT_EQ(line.Text.size(), announced_length);
+    }
+    Record("AddCodeLine", line.Text);
+    lines.emplace_back(line.Text);
   }
 
-  std::vector<std::string> calls;  // every call
+  std::vector<std::string> calls;  // every call but the announcement
   std::vector<std::string> lines;  // the AddCodeLine texts alone
+  std::optional<std::uint32_t> announced_lines;
+  std::size_t announced_length = 0;
 
  private:
   void Record(std::string_view name, std::string_view text) {

@@ -1,9 +1,10 @@
-// A long list for a receiver with a preparer is shared between two threads; it must be the
+// A receiver that takes its lines in blocks gets a long list from two threads; it must be the
 // very list that one thread alone makes, and a receiver that gives up part-way must stop both
-// threads cleanly. A receiver without one gets the lines from one thread, and may give up too.
+// threads cleanly. A receiver that takes its lines one by one gets them from one thread, and
+// may give up too.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "core/segment/calculate_segment.h"
+#include "core/segment/code_line_blocks.h"
+#include "core/segment/internal/block_listing.h"
 #include "core/segment/internal/list_markers.h"
 #include "tests/core/plain_decimal.h"
 #include "tests/core/segment/recording_output.h"
@@ -44,7 +47,7 @@ class SharedListingTest : public testing::TestWithParam<LongSegment> {};
 class GivingUpOutput : public RecordingOutput {
  public:
   explicit GivingUpOutput(std::size_t limit) : limit_(limit) {}
-  void AddCodeLine(std::string_view line) override {
+  void AddCodeLine(const CodeLine& line) override {
     if (lines.size() == limit_) throw std::length_error("enough");
     RecordingOutput::AddCodeLine(line);
   }
@@ -73,17 +76,17 @@ TEST(SharedListing, AnOutputThatGivesUpStopsTheListingOnTheLineItRefused) {
   }
 }
 
-// A receiver with a preparer: each line becomes "line\n", and lines whose index ends in 7 are
-// left out, as a map format leaves out markers it has no form for. Blocks may arrive from
-// either thread; the receiver records them in the order they come.
-class PreparingOutput : public RecordingOutput, private CodeLinePreparer {
+// A receiver of blocks: each line becomes "line\n", and lines whose index ends in 7 are left
+// out, as a map format leaves out markers it has no form for. Blocks may arrive from either
+// thread; the receiver records them in the order they come.
+class PreparingOutput : public RecordingOutput, public CodeLineBlocks {
  public:
-  const CodeLinePreparer* Preparer() const override { return this; }
-  void AddPreparedCodeLines(const PreparedCodeLines& block) override {
+  void AddCodeLine(const CodeLine&) override { ADD_FAILURE() << "a line came on its own"; }
+  void AddCodeLines(const PreparedCodeLines& block) override {
     if (blocks == refuse_block) throw std::length_error("enough");
     ++blocks;
-    left_out += block.left_out;
-    std::string_view text = block.text;
+    left_out += block.LeftOut;
+    std::string_view text = block.Text;
     for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
       lines.emplace_back(text.substr(0, end));
       text.remove_prefix(end + 1);
@@ -92,26 +95,24 @@ class PreparingOutput : public RecordingOutput, private CodeLinePreparer {
 
   std::size_t blocks = 0;
   std::size_t left_out = 0;
-  mutable std::atomic<std::size_t> lines_not_plain = 0;     // not said to have plain coordinates
   std::size_t refuse_block = static_cast<std::size_t>(-1);  // the block to refuse, if any
   std::size_t fail_to_prepare_line = 0;  // the index whose line cannot be prepared (name H)
   std::string slow_line_end;             // a line ending so is prepared slowly
 
  private:
-  void Prepare(const CodeLine& code_line, PreparedCodeLines& block) const override {
-    const std::string_view line = code_line.text;
+  void PrepareCodeLine(const CodeLine& code_line, PreparedCodeLines& block) const override {
+    const std::string_view line = code_line.Text;
     // The marked pieces are the line's own.
-    const std::string start =
-        "Marker ( " + std::string(code_line.lon) + " " + std::string(code_line.lat) + " ";
-    if (!line.starts_with(start) || code_line.index.empty() ||
-        !line.ends_with(std::string(code_line.index) + " 2 )") ||
-        code_line.index.find_first_not_of("0123456789") != std::string_view::npos) {
+    const std::string pieces = "Marker ( " + std::string(code_line.Lon) + " " +
+                               std::string(code_line.Lat) + " " + std::string(code_line.Name) +
+                               std::string(code_line.Index) + " 2 )";
+    if (line != pieces || code_line.Index.empty() ||
+        code_line.Index.find_first_not_of("0123456789") != std::string_view::npos) {
       throw std::logic_error("the pieces do not match the line");
     }
-    if (!code_line.plain_coordinates) {
-      ++lines_not_plain;
-    } else if (!IsPlainDecimal(code_line.lon) || !IsPlainDecimal(code_line.lat)) {
-      throw std::logic_error("coordinates said to be plain are not");
+    if (code_line.PlainCoordinates !=
+        (IsPlainDecimal(code_line.Lon) && IsPlainDecimal(code_line.Lat))) {
+      throw std::logic_error("the coordinates are not as plain as said");
     }
     if (line.ends_with("H" + std::to_string(fail_to_prepare_line) + " 2 )")) {
       throw std::runtime_error("cannot prepare");
@@ -120,11 +121,11 @@ class PreparingOutput : public RecordingOutput, private CodeLinePreparer {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (line.ends_with("7 2 )")) {
-      ++block.left_out;
+      ++block.LeftOut;
       return;
     }
-    block.text.append(line);
-    block.text += '\n';
+    block.Text.append(line);
+    block.Text += '\n';
   }
 };
 
@@ -140,18 +141,17 @@ TEST_P(SharedListingTest, APreparingReceiverGetsEveryLineOnceInOrder) {
   SegmentValues prepared_values;
   PreparingOutput prepared;
   // The first block is late: the blocks after it must wait for it all the same.
-  prepared.slow_line_end = " " + std::string(GetParam().texts.markerName) + "1 2 )";
+  prepared.slow_line_end = " " + std::string(GetParam().texts.MarkerName) + "1 2 )";
   CalculateSegment(GetParam().texts, prepared, prepared_values);
 
   SegmentValues alone_values = prepared_values;
-  RecordingOutput alone;
-  ListMarkersInOrder(alone, alone_values);
+  RecordingOutput alone;  // takes its lines one by one, from this thread
+  ListMarkers(alone, alone_values);
 
   ASSERT_GT(alone.lines.size(), kLeastLinesToShare);
   EXPECT_TRUE(prepared.lines == WithoutIndicesEndingIn7(alone.lines));
   EXPECT_EQ(prepared.left_out, alone.lines.size() - prepared.lines.size());
-  // A text near a rounding boundary takes the extended route, which does not tell.
-  EXPECT_LT(prepared.lines_not_plain, alone.lines.size() / 1000) << "nearly all are known plain";
+  EXPECT_EQ(prepared.announced_lines, alone.lines.size());
   EXPECT_EQ(prepared.blocks, (alone.lines.size() + kSharedBlockLines - 1) / kSharedBlockLines);
   EXPECT_EQ(prepared_values.MarkerLine, alone.lines.back());
   EXPECT_EQ(prepared_values.MarkerLon, alone_values.MarkerLon);
@@ -191,36 +191,37 @@ TEST(SharedListing, AFailureToPrepareALineReachesTheCaller) {
 }
 
 // Counts what arrives, without keeping it.
-class CountingPreparingOutput : public RecordingOutput, private CodeLinePreparer {
+class CountingBlocksOutput : public RecordingOutput, public CodeLineBlocks {
  public:
-  const CodeLinePreparer* Preparer() const override { return this; }
-  void AddCodeLine(std::string_view line) override {
-    ++lines_one_by_one;
-    bytes += line.size();
+  void AddCodeLine(const CodeLine&) override { ADD_FAILURE() << "a line came on its own"; }
+  void AddCodeLines(const PreparedCodeLines& block) override {
+    ++blocks;
+    largest_block = std::max(largest_block, block.Text.size());
   }
-  void AddPreparedCodeLines(const PreparedCodeLines& block) override { bytes += block.text.size(); }
-
-  std::size_t lines_one_by_one = 0;
-  std::size_t bytes = 0;
-
- private:
-  void Prepare(const CodeLine& line, PreparedCodeLines& block) const override {
-    block.text.append(line.text);
+  void PrepareCodeLine(const CodeLine& line, PreparedCodeLines& block) const override {
+    block.Text.append(line.Text);
   }
+
+  std::size_t blocks = 0;
+  std::size_t largest_block = 0;
 };
 
-// A name of 10 KB would make blocks of 10 MB for each thread: such lines come one by one.
-TEST(SharedListing, VeryLongLinesComeOneByOne) {
+// A short list takes the path of a long one, on one thread: whole blocks.
+TEST(SharedListing, AShortListComesAsOneBlock) {
+  CountingBlocksOutput output;
+  CalculateSegment({"-58.5", "-34.6", "-58.49", "-34.595", "Hito"}, output);
+  EXPECT_EQ(output.blocks, 1u);
+  EXPECT_EQ(output.announced_lines, 3u);
+}
+
+// A name of 10 KB would make blocks of 10 MB for each thread: such blocks hold fewer lines.
+TEST(SharedListing, VeryLongLinesComeInSmallerBlocks) {
   const std::string name(10000, 'N');
   const SegmentTexts texts = {"0", "0", "0", "40", name};  // 17,775 lines
-  CountingPreparingOutput output;
+  CountingBlocksOutput output;
   CalculateSegment(texts, output);
-  EXPECT_EQ(output.lines_one_by_one, 17775u);
-  EXPECT_GT(output.bytes, 17775u * name.size());
-
-  CountingPreparingOutput short_name;
-  CalculateSegment({"0", "0", "0", "40", "N"}, short_name);
-  EXPECT_EQ(short_name.lines_one_by_one, 0u) << "short lines come in blocks";
+  EXPECT_LE(output.largest_block, kLargestBlockBytes);
+  EXPECT_GT(output.blocks, 17775u / kSharedBlockLines);
 }
 
 }  // namespace

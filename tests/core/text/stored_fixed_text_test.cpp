@@ -21,13 +21,13 @@ namespace {
 
 using testing_support::IsPlainDecimal;
 
-// The text, checking on the way that one said to be plain is so.
+// The text, checking on the way that it is plain exactly when said to be.
 std::string StoredText(double value, int width, int decimals) {
   NumberTextBuffer buffer;
   bool plain = false;
   const std::string text(buffer.data(),
                          WriteStoredFixedText(buffer.data(), value, width, decimals, plain));
-  EXPECT_TRUE(!plain || IsPlainDecimal(text)) << '"' << text << "\" said to be plain";
+  EXPECT_EQ(plain, IsPlainDecimal(text)) << '"' << text << '"';
   return text;
 }
 
@@ -146,23 +146,28 @@ TEST(StoredFixedText, RandomDoubles) {
   ExpectSameTexts(values);
 }
 
-// Marker coordinates are known plain, which spares the map formats from checking each text;
-// texts that are not plain, or have blanks in front, are never said to be.
-TEST(StoredFixedText, SaysWhenTheTextIsSurelyPlain) {
+// Marker coordinates are known plain, which spares the map formats from checking each text:
+// the flag is exact, also for texts that the extended route writes (near a rounding boundary,
+// beyond 16 decimals, huge values).
+TEST(StoredFixedText, SaysWhenTheTextIsPlain) {
   struct Case {
     double value;
     int width;
     int decimals;
     bool plain;
   };
-  const Case cases[] = {{-58.4975, 3, 5, true},      {359.99775, 3, 5, true}, {-0.0, 3, 5, true},
-                        {0.5, 12, 5, false},         {1.5, 6, 0, false},      {1e300, 3, 5, false},
-                        {std::nan(""), 3, 5, false}, {0.1, 3, 17, false}};
+  const Case cases[] = {
+      {-58.4975, 3, 5, true}, {359.99775, 3, 5, true},     {-0.0, 3, 5, true},
+      {0.000005, 3, 5, true}, {0.1, 3, 17, true},          {1e36, 3, 5, true},
+      {0x1p120, 3, 5, false}, {-1e300, 3, 5, false},       {0.5, 12, 5, false},
+      {1.5, 6, 0, false},     {std::nan(""), 3, 5, false}, {-HUGE_VAL, 3, 5, false}};
   for (const Case& c : cases) {
     NumberTextBuffer buffer;
     bool plain = !c.plain;
-    WriteStoredFixedText(buffer.data(), c.value, c.width, c.decimals, plain);
+    const std::size_t length =
+        WriteStoredFixedText(buffer.data(), c.value, c.width, c.decimals, plain);
     EXPECT_EQ(plain, c.plain) << c.value << " width " << c.width << " decimals " << c.decimals;
+    EXPECT_EQ(IsPlainDecimal({buffer.data(), length}), c.plain) << c.value;
   }
 }
 

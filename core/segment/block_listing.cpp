@@ -1,13 +1,17 @@
+#include "core/segment/internal/block_listing.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <system_error>
+#include <thread>
 
 #include "core/arithmetic/float_environment.h"
 #include "core/segment/helper_thread_placement.h"
-#include "core/segment/internal/list_markers.h"
 #include "core/segment/internal/marker_line_builder.h"
 
 namespace rumbalis {
@@ -16,40 +20,38 @@ namespace {
 // Each thread takes the next block nobody has taken, prepares it, waits until the turn is
 // the block's number, hands the block over and passes the turn on, so the receiver gets the
 // blocks in index order, one call at a time. Taking blocks as they come, not every other one,
-// lets a thread that started late or runs on a busier processor simply take fewer.
-class PreparedBlocksInTurn {
+// lets a thread that started late, runs on a busier processor or never started simply take
+// fewer.
+class BlocksInTurn {
  public:
-  PreparedBlocksInTurn(SegmentOutput& output, const CodeLinePreparer& preparer, SegmentValues& v)
-      : output_(output),
-        preparer_(preparer),
-        v_(v),
-        end_(static_cast<std::uint32_t>(v.MarkerCount)) {}
+  BlocksInTurn(CodeLineBlocks& receiver, SegmentValues& v)
+      : receiver_(receiver), v_(v), end_(static_cast<std::uint32_t>(v.MarkerCount)) {}
 
-  // Everything the helper uses is allocated here, before it starts: a first allocation on a
-  // new thread sets up a memory arena of its own, dearer than a block of lines.
   void Run() {
-    Worker mine(v_), helpers(v_);
-    const std::size_t block_size = EstimatedBlockSize(mine.builder);
-    // Lines of kilobytes (a name that long) would make blocks of gigabytes: such a list goes
-    // line by line, in the memory of one line.
-    if (block_size > kLargestBlockSize) return ListMarkersInOrder(output_, v_);
-    mine.block.text.reserve(block_size);
-    helpers.block.text.reserve(block_size);
+    Worker mine(v_);
+    const std::size_t line_size = EstimatedPreparedLineSize(mine.builder);
+    // Lines of kilobytes (a name that long) would make blocks of gigabytes: their blocks
+    // hold fewer lines, down to one.
+    block_lines_ = static_cast<std::uint32_t>(
+        std::clamp<std::size_t>(kLargestBlockBytes / line_size, 1, kSharedBlockLines));
+    mine.block.Text.reserve(line_size * block_lines_);
     v_.MarkerLine.reserve(mine.builder.LongestLine());
-    {
-      const std::jthread helper = StartHelperThread([this, &helpers] {
-        PutFloatingPointEnvironmentInForce();  // the settings belong to each thread
-        Work(helpers);
-      });
+    if (end_ - 1 < kLeastLinesToShare || std::thread::hardware_concurrency() < 2) {
+      Work(mine);
+    } else {
+      // Everything the helper uses is allocated here, before it starts: a first allocation on
+      // a new thread sets up a memory arena of its own, dearer than a block of lines.
+      Worker helpers(v_);
+      helpers.block.Text.reserve(line_size * block_lines_);
+      const std::optional<std::jthread> helper = StartHelper(helpers);
       Work(mine);
     }
     if (failure_) std::rethrow_exception(failure_);
   }
 
  private:
-  static constexpr std::uint32_t kGivenUp = 0xFFFFFFFF;      // a turn no block has
-  static constexpr int kYieldsBeforeSleep = 1000;            // about a millisecond
-  static constexpr std::size_t kLargestBlockSize = 8 << 20;  // lines of up to about 8 KiB
+  static constexpr std::uint32_t kGivenUp = 0xFFFFFFFF;  // a turn no block has
+  static constexpr int kYieldsBeforeSleep = 1000;        // about a millisecond
 
   struct Worker {
     explicit Worker(const SegmentValues& v) : builder(v) {}
@@ -58,15 +60,28 @@ class PreparedBlocksInTurn {
     std::array<MarkerPosition, kSharedBlockLines> positions;
   };
 
-  // The receiver's form of a block of lines like the first one, with room to spare.
-  std::size_t EstimatedBlockSize(MarkerLineBuilder& builder) const {
+  // A helper that cannot start (too little memory for its stack, say) leaves the whole list
+  // to this thread.
+  std::optional<std::jthread> StartHelper(Worker& helpers) {
+    try {
+      return StartHelperThread([this, &helpers] {
+        PutFloatingPointEnvironmentInForce();  // the settings belong to each thread
+        Work(helpers);
+      });
+    } catch (const std::system_error&) {
+      return std::nullopt;
+    }
+  }
+
+  // The receiver's form of a line like the first one, with room to spare.
+  std::size_t EstimatedPreparedLineSize(MarkerLineBuilder& builder) const {
     PreparedCodeLines first;
-    preparer_.Prepare(builder.Build(1).line, first);
-    return (first.text.size() + 16) * kSharedBlockLines;
+    receiver_.PrepareCodeLine(builder.Build(1), first);
+    return first.Text.size() + 16;
   }
 
   std::uint32_t BlockStart(std::uint32_t block) const {
-    const std::uint64_t start = 1 + std::uint64_t{block} * kSharedBlockLines;
+    const std::uint64_t start = 1 + std::uint64_t{block} * block_lines_;
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(start, end_));
   }
 
@@ -75,23 +90,23 @@ class PreparedBlocksInTurn {
       MarkerLineBuilder& builder = worker.builder;
       PreparedCodeLines& block = worker.block;
       for (std::uint32_t b = untaken_++; BlockStart(b) < end_; b = untaken_++) {
-        block.text.clear();
-        block.left_out = 0;
+        block.Text.clear();
+        block.LeftOut = 0;
         const std::uint32_t first = BlockStart(b);
         const std::span<MarkerPosition> positions(worker.positions.data(),
                                                   BlockStart(b + 1) - first);
         builder.PositionsFrom(first, positions);
-        Marker marker{};
+        CodeLine line{};
         for (std::uint32_t i = 0; i < positions.size(); ++i) {
-          marker = builder.Build(first + i, positions[i]);
-          preparer_.Prepare(marker.line, block);
+          line = builder.Build(first + i, positions[i]);
+          receiver_.PrepareCodeLine(line, block);
         }
         if (!AwaitTurn(b)) return;
         // The working values hold the block's last marker, also when the receiver refuses it.
-        v_.MarkerLon = marker.lon;
-        v_.MarkerLat = marker.lat;
-        v_.MarkerLine.assign(marker.line.text);
-        output_.AddPreparedCodeLines(block);
+        v_.MarkerLon = line.MarkerLon;
+        v_.MarkerLat = line.MarkerLat;
+        v_.MarkerLine.assign(line.Text);
+        receiver_.AddCodeLines(block);
         PassTurn(b + 1);
       }
     } catch (...) {
@@ -132,10 +147,10 @@ class PreparedBlocksInTurn {
     turn_.notify_all();
   }
 
-  SegmentOutput& output_;
-  const CodeLinePreparer& preparer_;
+  CodeLineBlocks& receiver_;
   SegmentValues& v_;
-  const std::uint32_t end_;                // one past the last index
+  const std::uint32_t end_;  // one past the last index
+  std::uint32_t block_lines_ = kSharedBlockLines;
   std::atomic<std::uint32_t> untaken_{0};  // the first block no thread has taken
   std::atomic<std::uint32_t> turn_{0};
   std::mutex failure_mutex_;
@@ -144,9 +159,8 @@ class PreparedBlocksInTurn {
 
 }  // namespace
 
-void ListPreparedBlocksInTurn(SegmentOutput& output, const CodeLinePreparer& preparer,
-                              SegmentValues& v) {
-  PreparedBlocksInTurn(output, preparer, v).Run();
+void ListInBlocks(CodeLineBlocks& blocks, SegmentValues& v) {
+  BlocksInTurn(blocks, v).Run();
 }
 
 }  // namespace rumbalis
