@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "cli/cli_errors.h"
+
 namespace rumbalis::cli {
 namespace {
 
@@ -24,15 +26,15 @@ OutputFormat FormatFromArgument(std::string_view name) {
 
 // The combinations that make no sense are refused rather than silently ignored.
 void CheckCombination(const CommandLine& command) {
-  if (command.summary && command.format != OutputFormat::kLines) {
+  if (command.Summary && command.Format != OutputFormat::kLines) {
     throw UsageError("--summary goes only with the lines format (json holds the texts itself)");
   }
-  if (command.crlf && command.format != OutputFormat::kLines &&
-      command.format != OutputFormat::kCsv) {
+  if (command.Crlf && command.Format != OutputFormat::kLines &&
+      command.Format != OutputFormat::kCsv) {
     throw UsageError("--crlf goes only with the lines and csv formats");
   }
-  const std::size_t count = command.fields.size();
-  if (command.route) {
+  const std::size_t count = command.Fields.size();
+  if (command.Route) {
     if (count > 1) throw UsageError("--route takes at most one FILE");
   } else if (count < 4 || count > 5) {
     throw UsageError("expected START_LON START_LAT ARRIVAL_LON ARRIVAL_LAT [NAME], got " +
@@ -67,38 +69,38 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         continue;
       }
       if (text == "--help") {
-        command.help = true;
+        command.Help = true;
         continue;
       }
       if (text == "--summary") {
-        command.summary = true;
+        command.Summary = true;
         continue;
       }
       if (text == "--crlf") {
-        command.crlf = true;
+        command.Crlf = true;
         continue;
       }
       if (text == "--json") {
-        command.format = OutputFormat::kJson;
+        command.Format = OutputFormat::kJson;
         continue;
       }
       if (text == "--route") {
-        command.route = true;
+        command.Route = true;
         continue;
       }
       if (text == kFormatOption) {
         if (++i == arguments.size()) throw UsageError("--format needs a format name");
-        command.format = FormatFromArgument(arguments[i]);
+        command.Format = FormatFromArgument(arguments[i]);
         continue;
       }
       if (text.starts_with("--format=")) {
-        command.format = FormatFromArgument(text.substr(kFormatOption.size() + 1));
+        command.Format = FormatFromArgument(text.substr(kFormatOption.size() + 1));
         continue;
       }
     }
-    command.fields.emplace_back(text);
+    command.Fields.emplace_back(text);
   }
-  if (!command.help) CheckCombination(command);
+  if (!command.Help) CheckCombination(command);
   return command;
 }
 

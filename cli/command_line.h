@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,19 +17,14 @@ std::optional<OutputFormat> FormatNamed(std::string_view name);
 std::string_view NameOf(OutputFormat format);
 
 struct CommandLine {
-  bool help = false;
-  bool summary = false;
-  bool crlf = false;
-  bool route = false;
-  OutputFormat format = OutputFormat::kLines;
+  bool Help = false;
+  bool Summary = false;
+  bool Crlf = false;
+  bool Route = false;
+  OutputFormat Format = OutputFormat::kLines;
   // A segment: START_LON START_LAT ARRIVAL_LON ARRIVAL_LAT [NAME], exactly as given.
   // A route: nothing or the route file ("-" or nothing: standard input).
-  std::vector<std::string> fields;
-};
-
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+  std::vector<std::string> Fields;
 };
 
 // Reads the arguments after the program name. Raises UsageError for a wrong combination or

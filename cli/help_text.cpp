@@ -75,6 +75,8 @@ const char kHelp[] =
     "  2  wrong usage, a route that cannot be read, or a route line with fewer than two\n"
     "     fields (reported with its line number before any output)\n"
     "  3  the output could not be written\n"
+    "  4  memory ran out, or an unforeseen internal error (one message on standard error;\n"
+    "     what was already printed stays)\n"
     "\n"
     "Examples:\n"
     "  rumbalis-cli --summary -- -58.5 -34.6 -58.49 -34.595 Hito\n"

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/cli_errors.h"
+#include "cli/write_all.h"
+
 namespace rumbalis::cli {
 namespace {
 
@@ -15,13 +18,9 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
   return line;
 }
 
-void WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) throw InputError(std::string("cannot keep a copy: ") + std::strerror(errno));
-    data += written;
-    size -= static_cast<std::size_t>(written);
+void KeepCopy(int fd, std::string_view bytes) {
+  if (const int error = WriteAll(fd, bytes)) {
+    throw InputError(std::string("cannot keep a copy: ") + std::strerror(error));
   }
 }
 
@@ -66,7 +65,7 @@ bool LineReader::Fill() {
       at_end_ = true;
       break;
     }
-    if (copy_fd_ >= 0) WriteAll(copy_fd_, buffer_.data(), static_cast<std::size_t>(n));
+    if (copy_fd_ >= 0) KeepCopy(copy_fd_, {buffer_.data(), static_cast<std::size_t>(n)});
     end_ = static_cast<std::size_t>(n);
     return true;
   }

@@ -3,18 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace rumbalis::cli {
-
-// Raised when the input cannot be read (or copied, see LineReader).
-class InputError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class LineReader {
  public:

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "cli/cli_errors.h"
+#include "cli/write_all.h"
+
 namespace rumbalis::cli {
 namespace {
 
@@ -33,24 +36,20 @@ OutputBuffer::~OutputBuffer() {
 void OutputBuffer::Flush() {
   const std::size_t pending = used_;
   used_ = 0;
-  WriteAll({data_.get(), pending});
+  WriteOut({data_.get(), pending});
 }
 
-void OutputBuffer::WriteAll(std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd_, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      if (errno == EPIPE) EndForClosedPipe();
-      throw OutputError(std::string("cannot write the output: ") + std::strerror(errno));
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
+void OutputBuffer::WriteOut(std::string_view text) {
+  const int error = WriteAll(fd_, text);
+  if (error == EPIPE) EndForClosedPipe();
+  if (error != 0) {
+    throw OutputError(std::string("cannot write the output: ") + std::strerror(error));
   }
 }
 
+// Nothing is allocated here, so that even the message that memory ran out gets written.
 void WriteMessage(int fd, std::string_view text) {
-  OutputBuffer out(fd, text.size());
-  out.Append(text);
+  if (WriteAll(fd, text) == EPIPE) EndForClosedPipe();
 }
 
 }  // namespace rumbalis::cli

@@ -6,18 +6,11 @@
 
 #include <cstddef>
 #include <memory>
-#include <stdexcept>
 #include <string_view>
 
 namespace rumbalis::cli {
 
-// Raised when the output cannot be written (a full disk, say). A reader that went away (a
-// closed pipe) is not an error: the program then ends quietly, as a pipe's writer does.
-class OutputError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
+// Writing raises OutputError when the output cannot be written.
 class OutputBuffer {
  public:
   explicit OutputBuffer(int fd, std::size_t capacity = 1 << 15);
@@ -28,7 +21,7 @@ class OutputBuffer {
   void Append(std::string_view text) {
     if (text.size() > capacity_ - used_) {
       Flush();
-      if (text.size() > capacity_) return WriteAll(text);
+      if (text.size() > capacity_) return WriteOut(text);
     }
     text.copy(data_.get() + used_, text.size());
     used_ += text.size();
@@ -38,14 +31,9 @@ class OutputBuffer {
     data_[used_++] = c;
   }
   void Flush();
-  // Writes what is pending, then `text` straight from where it is: for large texts.
-  void WriteThrough(std::string_view text) {
-    Flush();
-    WriteAll(text);
-  }
 
  private:
-  void WriteAll(std::string_view text);
+  void WriteOut(std::string_view text);
 
   int fd_;
   std::size_t capacity_;
@@ -53,7 +41,8 @@ class OutputBuffer {
   std::unique_ptr<char[]> data_;  // not cleared: only what is written is ever read
 };
 
-// Writes a whole message (to standard error, say) at once.
+// Writes a whole message (to standard error, say) at once; a failure other than a closed pipe
+// is ignored, as there is nowhere left to report it.
 void WriteMessage(int fd, std::string_view text);
 
 }  // namespace rumbalis::cli

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/cli_errors.h"
 #include "cli/command_line.h"
 #include "cli/line_reader.h"
 #include "cli/waypoint_line.h"
@@ -49,7 +50,7 @@ void CheckLines(int fd, int copy_fd) {
   LineReader reader(fd, copy_fd);
   std::string_view line;
   while (reader.Next(line)) {
-    if (ReadWaypointLine(line).kind == WaypointLine::Kind::kTooFewFields) {
+    if (ReadWaypointLine(line).Kind == WaypointLine::LineKind::kTooFewFields) {
       throw UsageError("line " + std::to_string(reader.LineNumber()) +
                        ": a waypoint needs LON LAT [NAME], this line has a single field");
     }

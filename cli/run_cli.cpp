@@ -1,13 +1,14 @@
 #include "cli/run_cli.h"
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "cli/cli_errors.h"
 #include "cli/command_line.h"
 #include "cli/formats/make_format_output.h"
-#include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "cli/route_source.h"
 #include "cli/run_route.h"
@@ -18,12 +19,8 @@
 namespace rumbalis::cli {
 namespace {
 
-constexpr int kExitCalculationError = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitOutputError = 3;
-
 SegmentTexts TextsOf(const CommandLine& command) {
-  const auto& f = command.fields;
+  const auto& f = command.Fields;
   return {f[0], f[1], f[2], f[3], f.size() > 4 ? std::string_view(f[4]) : std::string_view()};
 }
 
@@ -38,15 +35,26 @@ void WarnAboutLeftOut(const FormatOutput& output, OutputFormat format, int err_f
 int Calculate(const CommandLine& command, OutputBuffer& out, int err_fd) {
   // The route is checked whole before anything is written.
   std::optional<RouteSource> route;
-  if (command.route) route.emplace(command.fields.empty() ? "" : command.fields[0]);
+  if (command.Route) route.emplace(command.Fields.empty() ? "" : command.Fields[0]);
   const std::unique_ptr<FormatOutput> output = MakeFormatOutput(command, out);
   output->BeginDocument();
   const bool succeeded = route ? RunRoute(route->Descriptor(), *output, out, err_fd)
                                : RunSegment(TextsOf(command), *output, out, err_fd);
   output->EndDocument();
   out.Flush();
-  WarnAboutLeftOut(*output, command.format, err_fd);
-  return succeeded ? 0 : kExitCalculationError;
+  WarnAboutLeftOut(*output, command.Format, err_fd);
+  return succeeded ? kExitSuccess : kExitCalculationError;
+}
+
+int Run(std::span<const char* const> arguments, int out_fd, int err_fd) {
+  const CommandLine command = ParseCommandLine(arguments);
+  OutputBuffer out(out_fd);
+  if (command.Help) {
+    out.Append(kHelp);
+    out.Flush();
+    return kExitSuccess;
+  }
+  return Calculate(command, out, err_fd);
 }
 
 }  // namespace
@@ -54,14 +62,7 @@ int Calculate(const CommandLine& command, OutputBuffer& out, int err_fd) {
 int RunCli(std::span<const char* const> arguments, int out_fd, int err_fd) {
   PutFloatingPointEnvironmentInForce();
   try {
-    const CommandLine command = ParseCommandLine(arguments);
-    OutputBuffer out(out_fd);
-    if (command.help) {
-      out.Append(kHelp);
-      out.Flush();
-      return 0;
-    }
-    return Calculate(command, out, err_fd);
+    return Run(arguments, out_fd, err_fd);
   } catch (const UsageError& error) {
     WriteMessage(err_fd, std::string("rumbalis-cli: ") + error.what() + "\n" + kUsage);
     return kExitUsage;
@@ -71,6 +72,16 @@ int RunCli(std::span<const char* const> arguments, int out_fd, int err_fd) {
   } catch (const OutputError& error) {
     WriteMessage(err_fd, std::string("rumbalis-cli: ") + error.what() + "\n");
     return kExitOutputError;
+  } catch (const std::bad_alloc&) {
+    // What was made before stays written; the message itself needs no memory.
+    WriteMessage(err_fd, "rumbalis-cli: out of memory\n");
+    return kExitInternalError;
+  } catch (const std::exception& error) {
+    WriteMessage(err_fd, std::string("rumbalis-cli: internal error: ") + error.what() + "\n");
+    return kExitInternalError;
+  } catch (...) {
+    WriteMessage(err_fd, "rumbalis-cli: internal error\n");
+    return kExitInternalError;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/cli_errors.h"
 #include "cli/command_line.h"
 #include "cli/line_reader.h"
 #include "cli/run_segment.h"
@@ -20,18 +21,18 @@ bool RunRoute(int route_fd, FormatOutput& output, OutputBuffer& out, int err_fd)
   std::string_view line;
   while (reader.Next(line)) {
     const WaypointLine waypoint = ReadWaypointLine(line);
-    if (waypoint.kind == WaypointLine::Kind::kSkipped) continue;
+    if (waypoint.Kind == WaypointLine::LineKind::kSkipped) continue;
     const std::string line_label = "line " + std::to_string(reader.LineNumber()) + ": ";
     // Only a file changed between the two passes gets here.
-    if (waypoint.kind == WaypointLine::Kind::kTooFewFields) {
+    if (waypoint.Kind == WaypointLine::LineKind::kTooFewFields) {
       throw UsageError(line_label + "a waypoint needs LON LAT [NAME]");
     }
     if (has_start) {
-      const SegmentTexts texts{start_lon, start_lat, waypoint.lon, waypoint.lat, waypoint.name};
+      const SegmentTexts texts{start_lon, start_lat, waypoint.Lon, waypoint.Lat, waypoint.Name};
       all_succeeded &= RunSegment(texts, output, out, err_fd, line_label);
     }
-    start_lon.assign(waypoint.lon);
-    start_lat.assign(waypoint.lat);
+    start_lon.assign(waypoint.Lon);
+    start_lat.assign(waypoint.Lat);
     has_start = true;
   }
   return all_succeeded;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/cli_errors.h"
 #include "core/arithmetic/error_message.h"
 #include "core/arithmetic/math_error.h"
 

@@ -22,14 +22,14 @@ WaypointLine ReadWaypointLine(std::string_view line) {
   WaypointLine result;
   SkipBlanks(line);
   if (line.empty() || line.front() == '#') return result;
-  result.lon = TakeField(line);
+  result.Lon = TakeField(line);
   if (line.empty()) {
-    result.kind = WaypointLine::Kind::kTooFewFields;
+    result.Kind = WaypointLine::LineKind::kTooFewFields;
     return result;
   }
-  result.lat = TakeField(line);
-  result.name = line;
-  result.kind = WaypointLine::Kind::kWaypoint;
+  result.Lat = TakeField(line);
+  result.Name = line;
+  result.Kind = WaypointLine::LineKind::kWaypoint;
   return result;
 }
 

@@ -6,15 +6,15 @@
 namespace rumbalis::cli {
 
 struct WaypointLine {
-  enum class Kind {
+  enum class LineKind {
     kSkipped,       // blank, or a comment: the first non-blank character is '#'
-    kWaypoint,      // lon, lat and name hold its texts
+    kWaypoint,      // Lon, Lat and Name hold its texts
     kTooFewFields,  // a single field: not a waypoint
   };
-  Kind kind = Kind::kSkipped;
-  std::string_view lon;
-  std::string_view lat;
-  std::string_view name;  // the rest of the line after the latitude and its blanks, as it is
+  LineKind Kind = LineKind::kSkipped;
+  std::string_view Lon;
+  std::string_view Lat;
+  std::string_view Name;  // the rest of the line after the latitude and its blanks, as it is
 };
 
 WaypointLine ReadWaypointLine(std::string_view line);

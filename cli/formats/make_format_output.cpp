@@ -9,11 +9,11 @@
 namespace rumbalis::cli {
 
 std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, OutputBuffer& out) {
-  switch (command.format) {
+  switch (command.Format) {
     case OutputFormat::kJson:
       return std::make_unique<JsonOutput>(out);
     case OutputFormat::kCsv:
-      return std::make_unique<CsvOutput>(out, command.crlf);
+      return std::make_unique<CsvOutput>(out, command.Crlf);
     case OutputFormat::kGpx:
       return std::make_unique<GpxOutput>(out);
     case OutputFormat::kGeoJson:
@@ -21,7 +21,7 @@ std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, Outpu
     case OutputFormat::kLines:
       break;
   }
-  return std::make_unique<LinesOutput>(out, command.summary, command.crlf);
+  return std::make_unique<LinesOutput>(out, command.Summary, command.Crlf);
 }
 
 }  // namespace rumbalis::cli

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/formats/json_string.h"
+
 namespace rumbalis::cli {
 namespace {
 
@@ -11,9 +13,7 @@ constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 // surrogates, stray and truncated bytes each become U+FFFD); reading its escaped output back
 // gives the repaired text.
 std::string ValidUtf8(std::string_view text) {
-  const std::string escaped = nlohmann::json(std::string(text))
-                                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  return nlohmann::json::parse(escaped).get<std::string>();
+  return nlohmann::json::parse(JsonString(text)).get<std::string>();
 }
 
 // In valid UTF-8 without surrogates, the characters that XML 1.0 does not allow are the
