@@ -36,14 +36,14 @@ struct LineCapReached {};
 
 Extended ReadNumber(std::string_view text) {
   const rumbalis::RealTextValue read = rumbalis::ParseRealText(text);
-  FUZZ_CHECK(read.errorPosition == 0);
-  return read.value;
+  FUZZ_CHECK(read.ErrorPosition == 0);
+  return read.Value;
 }
 
 // A coordinate as the calculation stores it: empty when reading or storing it overflows.
 std::optional<double> StoredCoordinate(std::string_view text) {
   try {
-    const Extended value = rumbalis::ParseRealText(text).value;
+    const Extended value = rumbalis::ParseRealText(text).Value;
     if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<double>::max()) {
       return std::nullopt;
     }
@@ -83,7 +83,7 @@ class Recorder : public rumbalis::SegmentOutput {
     // Never negative; infinite for an infinite longitude.
     const std::string_view body = text.substr(text.find_first_not_of(' '));
     FUZZ_CHECK(body == "+Inf" || (!body.starts_with('-') && !std::signbit(ReadNumber(body))));
-    wholeKm_ = rumbalis::ParseIntegerText(text).value;
+    wholeKm_ = rumbalis::ParseIntegerText(text).Value;
   }
 
   void ShowMarkerCount(std::string_view text) override {

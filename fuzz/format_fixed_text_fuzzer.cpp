@@ -75,8 +75,8 @@ std::size_t CountDigits(std::string_view text) {
 std::optional<Extended> ReadBack(std::string_view text) {
   try {
     const rumbalis::RealTextValue read = rumbalis::ParseRealText(text);
-    FUZZ_CHECK(read.errorPosition == 0);
-    return read.value;
+    FUZZ_CHECK(read.ErrorPosition == 0);
+    return read.Value;
   } catch (const rumbalis::EOverflow&) {
     return std::nullopt;
   }

@@ -62,7 +62,7 @@ Extended NextValue(Series& series) {
 std::string Parsed(std::string_view text) {
   try {
     const rumbalis::RealTextValue read = rumbalis::ParseRealText(text);
-    return Hex(read.value) + " " + std::to_string(read.errorPosition);
+    return Hex(read.Value) + " " + std::to_string(read.ErrorPosition);
   } catch (const rumbalis::EMathError& error) {
     return error.what();
   }

@@ -42,13 +42,13 @@ void CheckSuccess(std::string_view text, std::int32_t value) {
 }
 
 void CheckFailure(std::string_view text, const IntegerTextValue& result) {
-  const auto position = static_cast<std::size_t>(result.errorPosition);
+  const auto position = static_cast<std::size_t>(result.ErrorPosition);
   if (position == text.size() + 1) {
     // Ended where a digit was required (0), or a decimal number out of range: the accumulator
     // 2147483648 or 2147483649 as a signed number, or 2147483647 for -2147483649.
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-    const std::int32_t v = result.value;
+    const std::int32_t v = result.Value;
     FUZZ_CHECK(v == 0 || v == kMin || v == kMin + 1 || v == kMax);
     return;
   }
@@ -56,12 +56,12 @@ void CheckFailure(std::string_view text, const IntegerTextValue& result) {
   // the failure's value is theirs, without the sign.
   const std::string_view before = text.substr(0, position - 1);
   const IntegerTextValue prefix = ParseIntegerText(before);
-  FUZZ_CHECK(prefix.errorPosition == 0 ||
-             static_cast<std::size_t>(prefix.errorPosition) == position);
+  FUZZ_CHECK(prefix.ErrorPosition == 0 ||
+             static_cast<std::size_t>(prefix.ErrorPosition) == position);
   const std::size_t start = text.find_first_not_of(' ');
   const bool minus = start < text.size() && text[start] == '-';
   const auto bits = static_cast<std::uint32_t>(prefix.value);
-  FUZZ_CHECK(result.value == static_cast<std::int32_t>(minus ? 0u - bits : bits));
+  FUZZ_CHECK(result.Value == static_cast<std::int32_t>(minus ? 0u - bits : bits));
 }
 
 }  // namespace
@@ -69,10 +69,10 @@ void CheckFailure(std::string_view text, const IntegerTextValue& result) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const IntegerTextValue result = ParseIntegerText(text);
-  FUZZ_CHECK(result.errorPosition >= 0);
-  FUZZ_CHECK(static_cast<std::size_t>(result.errorPosition) <= size + 1);
-  if (result.errorPosition == 0) {
-    CheckSuccess(text, result.value);
+  FUZZ_CHECK(result.ErrorPosition >= 0);
+  FUZZ_CHECK(static_cast<std::size_t>(result.ErrorPosition) <= size + 1);
+  if (result.ErrorPosition == 0) {
+    CheckSuccess(text, result.Value);
   } else {
     CheckFailure(text, result);
   }

@@ -47,8 +47,8 @@ std::string MantissaDigits(std::string_view read) {
 }
 
 void CheckFailure(std::string_view text, const RealTextValue& result) {
-  const Extended value = result.value;
-  const auto position = static_cast<std::size_t>(result.errorPosition);
+  const Extended value = result.Value;
+  const auto position = static_cast<std::size_t>(result.ErrorPosition);
   // The digits read so far as one unsigned whole number.
   FUZZ_CHECK(std::isfinite(value) && !std::signbit(value) && value == std::trunc(value));
   const std::string digits = MantissaDigits(text.substr(0, position - 1));
@@ -67,7 +67,7 @@ void CheckFailure(std::string_view text, const RealTextValue& result) {
 }
 
 void CheckSuccess(std::string_view text, const RealTextValue& result) {
-  const Extended value = result.value;
+  const Extended value = result.Value;
   FUZZ_CHECK(!std::isnan(value));
   const std::size_t start = SkipBlanks(text);
   const bool minus = text[start] == '-';

@@ -44,10 +44,10 @@ void CalculateSegment(const SegmentTexts& texts, SegmentOutput& output) {
 // Each value is computed at extended precision from the stored doubles and rounded to double
 // once, when it is stored; each result reaches `output` before the next value is computed.
 void CalculateSegment(const SegmentTexts& texts, SegmentOutput& output, SegmentValues& v) {
-  v.StartLon = StoreDouble(ParseRealText(texts.StartLon).value);
-  v.StartLat = StoreDouble(ParseRealText(texts.StartLat).value);
-  v.ArrivalLon = StoreDouble(ParseRealText(texts.ArrivalLon).value);
-  v.ArrivalLat = StoreDouble(ParseRealText(texts.ArrivalLat).value);
+  v.StartLon = StoreDouble(ParseRealText(texts.StartLon).Value);
+  v.StartLat = StoreDouble(ParseRealText(texts.StartLat).Value);
+  v.ArrivalLon = StoreDouble(ParseRealText(texts.ArrivalLon).Value);
+  v.ArrivalLat = StoreDouble(ParseRealText(texts.ArrivalLat).Value);
   v.MarkerName.assign(texts.MarkerName);
   output.ClearCodeList();
 
@@ -63,7 +63,7 @@ void CalculateSegment(const SegmentTexts& texts, SegmentOutput& output, SegmentV
   NumberTextBuffer distance;
   const std::size_t distance_length = WriteStoredFixedText(distance.data(), v.DistanceKm, 6, 1);
   // The whole kilometres as the text shows them: the parse stops at the point.
-  v.WholeKm = ParseIntegerText(TextOf(distance, distance_length)).value;
+  v.WholeKm = ParseIntegerText(TextOf(distance, distance_length)).Value;
   v.MarkerCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(v.WholeKm) << 2);
   output.ShowDistance(TextOf(distance, distance_length));
 

@@ -16,9 +16,9 @@ std::size_t WriteExponentForm(char* out, bool negative, DecimalScale scale, int 
   // Clamped first: width - 8 would overflow for the most negative widths.
   const int n = std::clamp(std::clamp(width, 0, kMaxTextWidth) - 8, 2, 18);
   DigitRow c;
-  MakeDigits(scale.scaled, n, c);
+  MakeDigits(scale.Scaled, n, c);
   const int first = c[0] != '0' ? 0 : 1;
-  const std::int32_t exponent = scale.exponent + (first == 0 ? 1 : 0);
+  const std::int32_t exponent = scale.Exponent + (first == 0 ? 1 : 0);
 
   char* p = out;
   *p++ = negative ? '-' : ' ';
@@ -61,22 +61,22 @@ std::size_t WriteFixedText(char* out, Extended value, int width, int decimals) {
   DecimalScale scale{0, magnitude};
   if (!(magnitude < 10)) {
     scale = NormalizeDecimal(magnitude);
-    if (scale.exponent > kLargestFixedExponent) {
+    if (scale.Exponent > kLargestFixedExponent) {
       return WriteExponentForm(out, negative, scale, width);
     }
   }
 
   char* p = out;
   if (negative) *p++ = '-';
-  const int integer_digits = scale.exponent + 1;
+  const int integer_digits = scale.Exponent + 1;
   const int n = integer_digits + decimals;
   if (n < 18) {
     // Fewer than 18 digits after c[0], the common case: the rounded digits fit one integer.
-    p = WriteRoundedFixedBody(p, RoundedDigits(WholeUnits(scale.scaled), n), integer_digits,
+    p = WriteRoundedFixedBody(p, RoundedDigits(WholeUnits(scale.Scaled), n), integer_digits,
                               decimals);
   } else {
     DigitRow c;
-    MakeDigits(scale.scaled, n, c);
+    MakeDigits(scale.Scaled, n, c);
     const int first = c[0] != '0' ? 0 : 1;
     p = WriteFixedBody(p, c, first, static_cast<std::size_t>(integer_digits + 1 - first), decimals);
   }

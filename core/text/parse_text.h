@@ -16,13 +16,13 @@ namespace rumbalis {
 using TextPosition = std::int32_t;
 
 struct RealTextValue {
-  Extended value;
-  TextPosition errorPosition;
+  Extended Value;
+  TextPosition ErrorPosition;
 };
 
 struct IntegerTextValue {
-  std::int32_t value;
-  TextPosition errorPosition;
+  std::int32_t Value;
+  TextPosition ErrorPosition;
 };
 
 // Blanks, an optional sign, digits with an optional point, an optional exponent ("E" or "e",

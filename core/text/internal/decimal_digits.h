@@ -10,10 +10,10 @@
 
 namespace rumbalis {
 
-// x about scaled * 10^exponent, with scaled in [1, 16) for a nonzero non-negative finite x.
+// x about Scaled * 10^Exponent, with Scaled in [1, 16) for a nonzero non-negative finite x.
 struct DecimalScale {
-  std::int32_t exponent;
-  Extended scaled;
+  std::int32_t Exponent;
+  Extended Scaled;
 };
 DecimalScale NormalizeDecimal(Extended x);
 

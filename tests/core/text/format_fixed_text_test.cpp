@@ -96,18 +96,18 @@ TEST(NormalizeDecimal, ScalesIntoOneToSixteen) {
   for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{15, 0, 15}, Case{16, 1, 1.6L},
                         Case{0.5, -1, 5}, Case{1000, 2, 10}, Case{0.0625, -2, 6.25}}) {
     const DecimalScale scale = NormalizeDecimal(c.x);
-    EXPECT_EQ(scale.exponent, c.exponent) << static_cast<double>(c.x);
-    EXPECT_EQ(scale.scaled, c.scaled) << static_cast<double>(c.x);
+    EXPECT_EQ(scale.Exponent, c.exponent) << static_cast<double>(c.x);
+    EXPECT_EQ(scale.Scaled, c.scaled) << static_cast<double>(c.x);
   }
   // The smallest subnormal extended and the largest finite one.
   for (const Extended x :
        {std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::max()}) {
     const DecimalScale scale = NormalizeDecimal(x);
-    EXPECT_GE(scale.scaled, 1);
-    EXPECT_LT(scale.scaled, 16);
+    EXPECT_GE(scale.Scaled, 1);
+    EXPECT_LT(scale.Scaled, 16);
   }
-  EXPECT_EQ(NormalizeDecimal(std::numeric_limits<Extended>::max()).exponent, 4931);
-  EXPECT_EQ(NormalizeDecimal(std::numeric_limits<Extended>::denorm_min()).exponent, -4951);
+  EXPECT_EQ(NormalizeDecimal(std::numeric_limits<Extended>::max()).Exponent, 4931);
+  EXPECT_EQ(NormalizeDecimal(std::numeric_limits<Extended>::denorm_min()).Exponent, -4951);
 }
 
 std::string Digits(Extended s, int n) {

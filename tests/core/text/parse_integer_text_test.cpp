@@ -24,8 +24,8 @@ class ParseIntegerTextTable : public testing::TestWithParam<IntegerCase> {};
 TEST_P(ParseIntegerTextTable, YieldsValueAndPosition) {
   const IntegerCase& c = GetParam();
   const IntegerTextValue parsed = ParseIntegerText(c.text);
-  EXPECT_EQ(parsed.value, c.value);
-  EXPECT_EQ(parsed.errorPosition, c.position);
+  EXPECT_EQ(parsed.Value, c.value);
+  EXPECT_EQ(parsed.ErrorPosition, c.position);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decimal, ParseIntegerTextTable,
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Malformed, ParseIntegerTextTable,
 
 TEST(ParseIntegerText, HexadecimalPrefixWithoutDigitsYieldsZero) {
   for (const char* text : {"$", "x", "X", "0x", "0X", "  $"}) {
-    EXPECT_EQ(ParseIntegerText(text).value, 0) << text;
-    EXPECT_NE(ParseIntegerText(text).errorPosition, 0) << text;
+    EXPECT_EQ(ParseIntegerText(text).Value, 0) << text;
+    EXPECT_NE(ParseIntegerText(text).ErrorPosition, 0) << text;
   }
 }
 

@@ -33,9 +33,9 @@ class ParseRealTextTable : public testing::TestWithParam<RealCase> {};
 TEST_P(ParseRealTextTable, YieldsValueAndPosition) {
   const RealCase& c = GetParam();
   const RealTextValue parsed = ParseRealText(c.text);
-  EXPECT_EQ(parsed.value, c.value);
-  EXPECT_EQ(std::signbit(parsed.value), std::signbit(c.value)) << "sign of " << c.text;
-  EXPECT_EQ(parsed.errorPosition, c.position);
+  EXPECT_EQ(parsed.Value, c.value);
+  EXPECT_EQ(std::signbit(parsed.Value), std::signbit(c.value)) << "sign of " << c.text;
+  EXPECT_EQ(parsed.ErrorPosition, c.position);
 }
 
 constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
@@ -67,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseRealText, ValueBeyondDoubleRangeIsYieldedAndTheStoreRaises) {
   const RealTextValue parsed = ParseRealText("1e400");
-  EXPECT_EQ(parsed.errorPosition, 0);
-  EXPECT_GT(parsed.value, 0.999e400L);
-  EXPECT_LT(parsed.value, 1.001e400L);
-  EXPECT_THROW(StoreDouble(parsed.value), EOverflow);
+  EXPECT_EQ(parsed.ErrorPosition, 0);
+  EXPECT_GT(parsed.Value, 0.999e400L);
+  EXPECT_LT(parsed.Value, 1.001e400L);
+  EXPECT_THROW(StoreDouble(parsed.Value), EOverflow);
 }
 
 TEST(ParseRealText, ValueBeyondExtendedRangeRaisesOverflow) {
@@ -88,18 +88,18 @@ TEST(ParseRealText, TooManyMantissaDigitsRaiseOverflowEvenWhenTheExponentWouldSc
 
 TEST(ParseRealText, EveryFractionDigitCountsInTheEffectiveExponent) {
   const std::string zeros(6000, '0');
-  EXPECT_EQ(ParseRealText("0." + zeros + "1e6001").value, 1);
-  EXPECT_EQ(ParseRealText("0." + zeros + "1").value, 0);  // 10^-6001 is below every subnormal
-  EXPECT_EQ(ParseRealText(zeros + "42").value, 42);       // leading zeros add nothing
+  EXPECT_EQ(ParseRealText("0." + zeros + "1e6001").Value, 1);
+  EXPECT_EQ(ParseRealText("0." + zeros + "1").Value, 0);  // 10^-6001 is below every subnormal
+  EXPECT_EQ(ParseRealText(zeros + "42").Value, 42);       // leading zeros add nothing
 }
 
 TEST(ParseRealText, LongExponentsGiveInfinityOrZero) {
   const std::string nines(10000, '9');
-  EXPECT_EQ(ParseRealText("1e" + nines).value, kInf);
-  EXPECT_EQ(ParseRealText("1e-" + nines).value, 0);
-  EXPECT_EQ(ParseRealText("-1e" + nines).value, -kInf);
+  EXPECT_EQ(ParseRealText("1e" + nines).Value, kInf);
+  EXPECT_EQ(ParseRealText("1e-" + nines).Value, 0);
+  EXPECT_EQ(ParseRealText("-1e" + nines).Value, -kInf);
   // Leading zeros of an exponent do not lengthen it.
-  EXPECT_EQ(ParseRealText("1e" + std::string(10000, '0') + "5").value, 100000);
+  EXPECT_EQ(ParseRealText("1e" + std::string(10000, '0') + "5").Value, 100000);
 }
 
 }  // namespace

@@ -55,14 +55,14 @@ TEST(ParseSweep, RealTextReturnsOrRaisesOverflow) {
   for (const std::string& text : SweepTexts()) {
     try {
       const RealTextValue parsed = ParseRealText(text);
-      ASSERT_GE(parsed.errorPosition, 0) << testing::PrintToString(text);
-      ASSERT_LE(static_cast<std::size_t>(parsed.errorPosition), text.size() + 1)
+      ASSERT_GE(parsed.ErrorPosition, 0) << testing::PrintToString(text);
+      ASSERT_LE(static_cast<std::size_t>(parsed.ErrorPosition), text.size() + 1)
           << testing::PrintToString(text);
-      ASSERT_FALSE(std::isnan(parsed.value)) << testing::PrintToString(text);
-      if (parsed.errorPosition != 0) {
+      ASSERT_FALSE(std::isnan(parsed.Value)) << testing::PrintToString(text);
+      if (parsed.ErrorPosition != 0) {
         // A failed parse yields the mantissa digits as one whole number, without the sign.
-        ASSERT_FALSE(std::signbit(parsed.value)) << testing::PrintToString(text);
-        ASSERT_EQ(parsed.value, std::floor(parsed.value)) << testing::PrintToString(text);
+        ASSERT_FALSE(std::signbit(parsed.Value)) << testing::PrintToString(text);
+        ASSERT_EQ(parsed.Value, std::floor(parsed.Value)) << testing::PrintToString(text);
       }
     } catch (const EOverflow&) {
       // The only error a parse may raise: its value leaves the extended range.
@@ -73,8 +73,8 @@ TEST(ParseSweep, RealTextReturnsOrRaisesOverflow) {
 TEST(ParseSweep, IntegerTextAlwaysReturns) {
   for (const std::string& text : SweepTexts()) {
     const IntegerTextValue parsed = ParseIntegerText(text);
-    ASSERT_GE(parsed.errorPosition, 0) << testing::PrintToString(text);
-    ASSERT_LE(static_cast<std::size_t>(parsed.errorPosition), text.size() + 1)
+    ASSERT_GE(parsed.ErrorPosition, 0) << testing::PrintToString(text);
+    ASSERT_LE(static_cast<std::size_t>(parsed.ErrorPosition), text.size() + 1)
         << testing::PrintToString(text);
   }
 }
@@ -83,12 +83,12 @@ TEST(ParseSweep, ManyDigitsOverflowOnlyBeyondTheExtendedRange) {
   EXPECT_NO_THROW(ParseRealText(std::string(4932, '9')));  // about 10^4932, still in range
   EXPECT_THROW(ParseRealText(std::string(4933, '9')), EOverflow);
   EXPECT_THROW(ParseRealText(std::string(5000, '7')), EOverflow);
-  EXPECT_EQ(ParseRealText(std::string(5000, '0')).value, 0);
+  EXPECT_EQ(ParseRealText(std::string(5000, '0')).Value, 0);
   // Fraction digits count as mantissa digits too.
   EXPECT_THROW(ParseRealText("0." + std::string(5000, '7')), EOverflow);
   const RealTextValue longFraction = ParseRealText("0." + std::string(4900, '7'));
-  EXPECT_EQ(longFraction.errorPosition, 0);
-  EXPECT_NEAR(static_cast<double>(longFraction.value), 7.0 / 9.0, 1e-15);
+  EXPECT_EQ(longFraction.ErrorPosition, 0);
+  EXPECT_NEAR(static_cast<double>(longFraction.Value), 7.0 / 9.0, 1e-15);
 }
 
 }  // namespace
