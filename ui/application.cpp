@@ -9,6 +9,8 @@
 namespace rumbalis {
 namespace {
 
+char no_name[] = "";  // for a program started without even its name
+
 QIcon ProgramIcon() {
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64, 72, 96, 128})
@@ -18,7 +20,9 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int argc, char** argv)
+    : ProgramNameOnly(argc > 0 && argv[0] != nullptr ? argv[0] : no_name),
+      QApplication(argc_, argv_) {
   // Not the display name, which Qt would append to every window caption.
   setApplicationName(ApplicationTitle(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")));
   setWindowIcon(ProgramIcon());

@@ -9,6 +9,10 @@ std::string ReadText(const QLineEdit& field) {
   return field.text().toUtf8().toStdString();
 }
 
+void Empty(QLineEdit& field) {
+  field.setText(QString());  // unlike clear(), which can be undone
+}
+
 void SetText(QLabel& label, std::string_view text) {
   label.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   label.adjustSize();

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <new>
 #include <string>
 
 #include "core/arithmetic/error_message.h"
@@ -14,6 +15,8 @@ namespace {
 std::string MessageOf(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    return "Memoria insuficiente";
   } catch (const std::exception& e) {
     return e.what();
   } catch (...) {

@@ -126,6 +126,18 @@ void WindowCommandsTest::clearAllEmptiesEveryFieldTheListAndTheValues() {
   QCOMPARE(LabelText("Label9"), QStringLiteral("Kmtrs"));
   QCOMPARE(Focused(), QStringLiteral("Edit2"));
 
+  // Emptied with no way back: Undo in a field or in the list brings nothing back.
+  auto& edit1 = Find<QLineEdit>("Edit1");
+  auto& list = Find<CodeList>("Memo1");
+  QTest::keyClicks(&edit1, "-58.5");
+  QTest::keyClicks(&list, "Hito");
+  QTest::keyClick(&edit1, Qt::Key_L, Qt::AltModifier);
+  QTRY_COMPARE(FieldText("Edit1"), QString());
+  QTest::keyClick(&edit1, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(FieldText("Edit1"), QString());
+  QCOMPARE(ListText(), QString());
+
   // An empty coordinate counts as 0 and the marker name is empty.
   TypeSegment("", "", "", "0.01", "");
   Click("Button1");
@@ -135,8 +147,12 @@ void WindowCommandsTest::clearAllEmptiesEveryFieldTheListAndTheValues() {
 void WindowCommandsTest::nextSegmentMovesTheArrivalIntoTheStart() {
   TypeWorkedExample();
   Click("Button1");
-  Find<QLineEdit>("Edit4").setText("-34,5");  // moved as typed, not read as a number
+  auto& edit4 = Find<QLineEdit>("Edit4");
+  edit4.clear();
+  QTest::keyClicks(&edit4, "-34,5");  // moved as typed, not read as a number
   Click("Button4");
+  QTest::keyClick(&edit4, Qt::Key_Z, Qt::ControlModifier);  // emptied with no way back
+  QCOMPARE(FieldText("Edit4"), QString());
   QCOMPARE(FieldText("Edit1"), QStringLiteral("-58.49"));
   QCOMPARE(FieldText("Edit2"), QStringLiteral("-34,5"));
   for (const char* field : {"Edit3", "Edit4", "Edit6"}) QCOMPARE(FieldText(field), QString());
@@ -153,23 +169,29 @@ void WindowCommandsTest::nextSegmentMovesTheArrivalIntoTheStart() {
 
 void WindowCommandsTest::accessKeysWorkFromAnyControl_data() {
   QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
   QTest::addColumn<QString>("from");
   QTest::addColumn<QString>("field");     // a field that the command changes...
   QTest::addColumn<QString>("expected");  // ...to this
   QTest::addColumn<QString>("focusAfter");
-  QTest::newRow("Alt+C from the code list") << int(Qt::Key_C) << "Memo1"
+  QTest::newRow("Alt+C from the code list") << int(Qt::Key_C) << int(Qt::AltModifier) << "Memo1"
                                             << "Label13"
                                             << "180.0"
                                             << "Memo1";
-  QTest::newRow("Alt+L from a button") << int(Qt::Key_L) << "Button4"
+  QTest::newRow("Alt+L from a button") << int(Qt::Key_L) << int(Qt::AltModifier) << "Button4"
                                        << "Edit1"
                                        << ""
                                        << "Button4";
-  QTest::newRow("Alt+O from a field") << int(Qt::Key_O) << "Edit6"
+  QTest::newRow("Alt+O from a field") << int(Qt::Key_O) << int(Qt::AltModifier) << "Edit6"
                                       << "Edit6"
                                       << "Edit6"
                                       << "Memo1";
-  QTest::newRow("Alt+X from the code list") << int(Qt::Key_X) << "Memo1"
+  QTest::newRow("Return on the focused button")
+      << int(Qt::Key_Return) << int(Qt::NoModifier) << "Button2"
+      << "Edit1"
+      << ""
+      << "Button2";
+  QTest::newRow("Alt+X from the code list") << int(Qt::Key_X) << int(Qt::AltModifier) << "Memo1"
                                             << "Edit1"
                                             << "Edit3"
                                             << "Memo1";
@@ -177,6 +199,7 @@ void WindowCommandsTest::accessKeysWorkFromAnyControl_data() {
 
 void WindowCommandsTest::accessKeysWorkFromAnyControl() {
   QFETCH(int, key);
+  QFETCH(int, modifiers);
   QFETCH(QString, from);
   QFETCH(QString, field);
   QFETCH(QString, expected);
@@ -184,7 +207,7 @@ void WindowCommandsTest::accessKeysWorkFromAnyControl() {
   QApplication::clipboard()->clear();
   auto& start = Find<QWidget>(qPrintable(from));
   start.setFocus();
-  QTest::keyClick(&start, Qt::Key(key), Qt::AltModifier);
+  QTest::keyClick(&start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
   auto& changed = Find<QWidget>(qPrintable(field));
   QTRY_COMPARE(changed.property("text").toString(), expected);
   QTRY_COMPARE(Focused(), focusAfter);
