@@ -29,20 +29,20 @@ class BlocksInTurn {
 
   void Run() {
     Worker mine(v_);
-    const std::size_t line_size = EstimatedPreparedLineSize(mine.builder);
+    const std::size_t line_size = EstimatedPreparedLineSize(mine.Builder);
     // Lines of kilobytes (a name that long) would make blocks of gigabytes: their blocks
     // hold fewer lines, down to one.
     block_lines_ = static_cast<std::uint32_t>(
         std::clamp<std::size_t>(kLargestBlockBytes / line_size, 1, kSharedBlockLines));
-    mine.block.Text.reserve(line_size * block_lines_);
-    v_.MarkerLine.reserve(mine.builder.LongestLine());
+    mine.Block.Text.reserve(line_size * block_lines_);
+    v_.MarkerLine.reserve(mine.Builder.LongestLine());
     if (end_ - 1 < kLeastLinesToShare || std::thread::hardware_concurrency() < 2) {
       Work(mine);
     } else {
       // Everything the helper uses is allocated here, before it starts: a first allocation on
       // a new thread sets up a memory arena of its own, dearer than a block of lines.
       Worker helpers(v_);
-      helpers.block.Text.reserve(line_size * block_lines_);
+      helpers.Block.Text.reserve(line_size * block_lines_);
       const std::optional<std::jthread> helper = StartHelper(helpers);
       Work(mine);
     }
@@ -54,10 +54,10 @@ class BlocksInTurn {
   static constexpr int kYieldsBeforeSleep = 1000;        // about a millisecond
 
   struct Worker {
-    explicit Worker(const SegmentValues& v) : builder(v) {}
-    MarkerLineBuilder builder;
-    PreparedCodeLines block;
-    std::array<MarkerPosition, kSharedBlockLines> positions;
+    explicit Worker(const SegmentValues& v) : Builder(v) {}
+    MarkerLineBuilder Builder;
+    PreparedCodeLines Block;
+    std::array<MarkerPosition, kSharedBlockLines> Positions;
   };
 
   // A helper that cannot start (too little memory for its stack, say) leaves the whole list
@@ -87,13 +87,13 @@ class BlocksInTurn {
 
   void Work(Worker& worker) noexcept {
     try {
-      MarkerLineBuilder& builder = worker.builder;
-      PreparedCodeLines& block = worker.block;
+      MarkerLineBuilder& builder = worker.Builder;
+      PreparedCodeLines& block = worker.Block;
       for (std::uint32_t b = untaken_++; BlockStart(b) < end_; b = untaken_++) {
         block.Text.clear();
         block.LeftOut = 0;
         const std::uint32_t first = BlockStart(b);
-        const std::span<MarkerPosition> positions(worker.positions.data(),
+        const std::span<MarkerPosition> positions(worker.Positions.data(),
                                                   BlockStart(b + 1) - first);
         builder.PositionsFrom(first, positions);
         CodeLine line{};
