@@ -16,13 +16,13 @@ namespace rumbalis::testing {
 namespace {
 
 struct Pipe {
-  int read = -1;
-  int write = -1;
+  int Read = -1;
+  int Write = -1;
   Pipe() {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-    read = fds[0];
-    write = fds[1];
+    Read = fds[0];
+    Write = fds[1];
   }
 };
 
@@ -31,24 +31,24 @@ struct Pipe {
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input) {
   ProgramSetup setup;
-  setup.input = input;
+  setup.Input = input;
   return RunProgram(program, arguments, setup);
 }
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const ProgramSetup& setup) {
-  const std::string& input = setup.input;
+  const std::string& input = setup.Input;
   Pipe in, out, err;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in.read, 0);
-  if (setup.outputPath.empty()) {
-    posix_spawn_file_actions_adddup2(&actions, out.write, 1);
+  posix_spawn_file_actions_adddup2(&actions, in.Read, 0);
+  if (setup.OutputPath.empty()) {
+    posix_spawn_file_actions_adddup2(&actions, out.Write, 1);
   } else {
-    posix_spawn_file_actions_addopen(&actions, 1, setup.outputPath.c_str(), O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, setup.OutputPath.c_str(), O_WRONLY, 0);
   }
-  posix_spawn_file_actions_adddup2(&actions, err.write, 2);
-  for (int fd : {in.read, in.write, out.read, out.write, err.read, err.write}) {
+  posix_spawn_file_actions_adddup2(&actions, err.Write, 2);
+  for (int fd : {in.Read, in.Write, out.Read, out.Write, err.Read, err.Write}) {
     posix_spawn_file_actions_addclose(&actions, fd);
   }
   std::vector<char*> argv;
@@ -66,29 +66,29 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  if (!setup.sigpipeIgnored) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  if (!setup.SigpipeIgnored) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
   pid_t pid;
   const int spawned =
       posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  close(in.read);
-  close(out.write);
-  close(err.write);
+  close(in.Read);
+  close(out.Write);
+  close(err.Write);
   if (spawned != 0) throw std::runtime_error("cannot start " + program);
 
   // Feed the input and drain both outputs together, so that no pipe fills up and blocks.
   ProgramResult result;
   std::size_t fed = 0;
-  int in_fd = in.write;
+  int in_fd = in.Write;
   if (input.empty()) {
     close(in_fd);
     in_fd = -1;
   }
-  std::array<pollfd, 3> fds{pollfd{out.read, POLLIN, 0}, pollfd{err.read, POLLIN, 0},
+  std::array<pollfd, 3> fds{pollfd{out.Read, POLLIN, 0}, pollfd{err.Read, POLLIN, 0},
                             pollfd{in_fd, POLLOUT, 0}};
-  std::string* sinks[2] = {&result.out, &result.err};
+  std::string* sinks[2] = {&result.Out, &result.Err};
   int open_outputs = 2;
   char buffer[65536];
   while (open_outputs > 0) {
@@ -97,7 +97,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
       if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
       const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
       if (n > 0) sinks[i]->append(buffer, static_cast<std::size_t>(n));
-      if (n <= 0 || (i == 0 && result.out.size() >= setup.outputLimit)) {
+      if (n <= 0 || (i == 0 && result.Out.size() >= setup.OutputLimit)) {
         close(fds[i].fd);
         fds[i].fd = -1;
         --open_outputs;
@@ -116,7 +116,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
 
   int status = 0;
   waitpid(pid, &status, 0);
-  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
 }
 

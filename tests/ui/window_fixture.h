@@ -51,11 +51,11 @@ QByteArray ClipboardBytes();
 
 // What an error box showed.
 struct ShownBox {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons buttons;
-  bool modal = false;
+  QString Title;
+  QString Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons Buttons;
+  bool Modal = false;
 };
 
 // Watches for the next message box while it lives, reads it and closes it with OK.

@@ -11,21 +11,21 @@ namespace rumbalis::testing_support {
 
 class RecordingOutput : public SegmentOutput {
  public:
-  void ClearCodeList() override { calls.emplace_back("ClearCodeList"); }
+  void ClearCodeList() override { Calls.emplace_back("ClearCodeList"); }
   void ShowDistance(std::string_view text) override { Record("ShowDistance", text); }
   void ShowMarkerCount(std::string_view text) override { Record("ShowMarkerCount", text); }
   void ShowDirection(std::string_view text) override { Record("ShowDirection", text); }
   void AddCodeLine(std::string_view line) override {
     Record("AddCodeLine", line);
-    lines.emplace_back(line);
+    Lines.emplace_back(line);
   }
 
-  std::vector<std::string> calls;  // every call
-  std::vector<std::string> lines;  // the AddCodeLine texts alone
+  std::vector<std::string> Calls;  // every call
+  std::vector<std::string> Lines;  // the AddCodeLine texts alone
 
  private:
   void Record(std::string_view name, std::string_view text) {
-    calls.push_back(std::string(name) + ": " + std::string(text));
+    Calls.push_back(std::string(name) + ": " + std::string(text));
   }
 };
 

@@ -23,8 +23,8 @@ using testing_support::IsPlainDecimal;
 using testing_support::RecordingOutput;
 
 struct LongSegment {
-  const char* name;
-  SegmentTexts texts;
+  const char* Name;
+  SegmentTexts Texts;
 };
 
 // Long enough to be shared, with lengths that end inside a block.
@@ -35,7 +35,7 @@ const LongSegment kLongSegments[] = {
 };
 
 void PrintTo(const LongSegment& segment, std::ostream* os) {
-  *os << segment.name;
+  *os << segment.Name;
 }
 
 class SharedListingTest : public testing::TestWithParam<LongSegment> {};
@@ -45,7 +45,7 @@ class GivingUpOutput : public RecordingOutput {
  public:
   explicit GivingUpOutput(std::size_t limit) : limit_(limit) {}
   void AddCodeLine(std::string_view line) override {
-    if (lines.size() == limit_) throw std::length_error("enough");
+    if (Lines.size() == limit_) throw std::length_error("enough");
     RecordingOutput::AddCodeLine(line);
   }
 
@@ -65,11 +65,11 @@ TEST(SharedListing, AnOutputThatGivesUpStopsTheListingOnTheLineItRefused) {
     SegmentValues values;
     GivingUpOutput output(limit);
     EXPECT_THROW(CalculateSegment(meridian, output, values), std::length_error);
-    const std::vector<std::string> first_lines(alone.lines.begin(),
-                                               alone.lines.begin() + static_cast<long>(limit));
-    EXPECT_TRUE(output.lines == first_lines) << limit;
+    const std::vector<std::string> first_lines(alone.Lines.begin(),
+                                               alone.Lines.begin() + static_cast<long>(limit));
+    EXPECT_TRUE(output.Lines == first_lines) << limit;
     // The refused line was made: the working values hold it.
-    EXPECT_EQ(values.MarkerLine, alone.lines[limit]);
+    EXPECT_EQ(values.MarkerLine, alone.Lines[limit]);
   }
 }
 
@@ -80,22 +80,22 @@ class PreparingOutput : public RecordingOutput, private CodeLinePreparer {
  public:
   const CodeLinePreparer* Preparer() const override { return this; }
   void AddPreparedCodeLines(const PreparedCodeLines& block) override {
-    if (blocks == refuse_block) throw std::length_error("enough");
-    ++blocks;
-    left_out += block.left_out;
+    if (Blocks == RefuseBlock) throw std::length_error("enough");
+    ++Blocks;
+    LeftOut += block.left_out;
     std::string_view text = block.text;
     for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
-      lines.emplace_back(text.substr(0, end));
+      Lines.emplace_back(text.substr(0, end));
       text.remove_prefix(end + 1);
     }
   }
 
-  std::size_t blocks = 0;
-  std::size_t left_out = 0;
-  mutable std::atomic<std::size_t> lines_not_plain = 0;     // not said to have plain coordinates
-  std::size_t refuse_block = static_cast<std::size_t>(-1);  // the block to refuse, if any
-  std::size_t fail_to_prepare_line = 0;  // the index whose line cannot be prepared (name H)
-  std::string slow_line_end;             // a line ending so is prepared slowly
+  std::size_t Blocks = 0;
+  std::size_t LeftOut = 0;
+  mutable std::atomic<std::size_t> LinesNotPlain = 0;      // not said to have plain coordinates
+  std::size_t RefuseBlock = static_cast<std::size_t>(-1);  // the block to refuse, if any
+  std::size_t FailToPrepareLine = 0;  // the index whose line cannot be prepared (name H)
+  std::string SlowLineEnd;            // a line ending so is prepared slowly
 
  private:
   void Prepare(const CodeLine& code_line, PreparedCodeLines& block) const override {
@@ -109,14 +109,14 @@ class PreparingOutput : public RecordingOutput, private CodeLinePreparer {
       throw std::logic_error("the pieces do not match the line");
     }
     if (!code_line.plain_coordinates) {
-      ++lines_not_plain;
+      ++LinesNotPlain;
     } else if (!IsPlainDecimal(code_line.lon) || !IsPlainDecimal(code_line.lat)) {
       throw std::logic_error("coordinates said to be plain are not");
     }
-    if (line.ends_with("H" + std::to_string(fail_to_prepare_line) + " 2 )")) {
+    if (line.ends_with("H" + std::to_string(FailToPrepareLine) + " 2 )")) {
       throw std::runtime_error("cannot prepare");
     }
-    if (!slow_line_end.empty() && line.ends_with(slow_line_end)) {
+    if (!SlowLineEnd.empty() && line.ends_with(SlowLineEnd)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (line.ends_with("7 2 )")) {
@@ -140,26 +140,26 @@ TEST_P(SharedListingTest, APreparingReceiverGetsEveryLineOnceInOrder) {
   SegmentValues prepared_values;
   PreparingOutput prepared;
   // The first block is late: the blocks after it must wait for it all the same.
-  prepared.slow_line_end = " " + std::string(GetParam().texts.markerName) + "1 2 )";
-  CalculateSegment(GetParam().texts, prepared, prepared_values);
+  prepared.SlowLineEnd = " " + std::string(GetParam().Texts.markerName) + "1 2 )";
+  CalculateSegment(GetParam().Texts, prepared, prepared_values);
 
   SegmentValues alone_values = prepared_values;
   RecordingOutput alone;
   ListMarkersInOrder(alone, alone_values);
 
-  ASSERT_GT(alone.lines.size(), kLeastLinesToShare);
-  EXPECT_TRUE(prepared.lines == WithoutIndicesEndingIn7(alone.lines));
-  EXPECT_EQ(prepared.left_out, alone.lines.size() - prepared.lines.size());
+  ASSERT_GT(alone.Lines.size(), kLeastLinesToShare);
+  EXPECT_TRUE(prepared.Lines == WithoutIndicesEndingIn7(alone.Lines));
+  EXPECT_EQ(prepared.LeftOut, alone.Lines.size() - prepared.Lines.size());
   // A text near a rounding boundary takes the extended route, which does not tell.
-  EXPECT_LT(prepared.lines_not_plain, alone.lines.size() / 1000) << "nearly all are known plain";
-  EXPECT_EQ(prepared.blocks, (alone.lines.size() + kSharedBlockLines - 1) / kSharedBlockLines);
-  EXPECT_EQ(prepared_values.MarkerLine, alone.lines.back());
+  EXPECT_LT(prepared.LinesNotPlain, alone.Lines.size() / 1000) << "nearly all are known plain";
+  EXPECT_EQ(prepared.Blocks, (alone.Lines.size() + kSharedBlockLines - 1) / kSharedBlockLines);
+  EXPECT_EQ(prepared_values.MarkerLine, alone.Lines.back());
   EXPECT_EQ(prepared_values.MarkerLon, alone_values.MarkerLon);
   EXPECT_EQ(prepared_values.MarkerLat, alone_values.MarkerLat);
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSegments, SharedListingTest, testing::ValuesIn(kLongSegments),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SharedListing, AReceiverThatRefusesABlockStopsBothThreads) {
   const SegmentTexts meridian = {"0", "0", "0", "360", "H"};
@@ -170,13 +170,13 @@ TEST(SharedListing, AReceiverThatRefusesABlockStopsBothThreads) {
   for (std::size_t refused : {0u, 1u, 4u}) {
     SegmentValues values;
     PreparingOutput output;
-    output.refuse_block = refused;
+    output.RefuseBlock = refused;
     EXPECT_THROW(CalculateSegment(meridian, output, values), std::length_error);
     const std::vector<std::string> handed_over(
-        alone.lines.begin(), alone.lines.begin() + static_cast<long>(refused * kSharedBlockLines));
-    EXPECT_TRUE(output.lines == WithoutIndicesEndingIn7(handed_over)) << refused;
+        alone.Lines.begin(), alone.Lines.begin() + static_cast<long>(refused * kSharedBlockLines));
+    EXPECT_TRUE(output.Lines == WithoutIndicesEndingIn7(handed_over)) << refused;
     // The refused block was made: the working values hold its last line.
-    EXPECT_EQ(values.MarkerLine, alone.lines[(refused + 1) * kSharedBlockLines - 1]);
+    EXPECT_EQ(values.MarkerLine, alone.Lines[(refused + 1) * kSharedBlockLines - 1]);
   }
 }
 
@@ -184,9 +184,9 @@ TEST(SharedListing, AFailureToPrepareALineReachesTheCaller) {
   // In two neighbouring blocks, which the two threads make side by side.
   for (std::size_t line : {5000u, 5000u + kSharedBlockLines}) {
     PreparingOutput output;
-    output.fail_to_prepare_line = line;
+    output.FailToPrepareLine = line;
     EXPECT_THROW(CalculateSegment({"0", "0", "0", "360", "H"}, output), std::runtime_error);
-    EXPECT_LT(output.lines.size(), line);
+    EXPECT_LT(output.Lines.size(), line);
   }
 }
 
@@ -195,13 +195,13 @@ class CountingPreparingOutput : public RecordingOutput, private CodeLinePreparer
  public:
   const CodeLinePreparer* Preparer() const override { return this; }
   void AddCodeLine(std::string_view line) override {
-    ++lines_one_by_one;
-    bytes += line.size();
+    ++LinesOneByOne;
+    Bytes += line.size();
   }
-  void AddPreparedCodeLines(const PreparedCodeLines& block) override { bytes += block.text.size(); }
+  void AddPreparedCodeLines(const PreparedCodeLines& block) override { Bytes += block.text.size(); }
 
-  std::size_t lines_one_by_one = 0;
-  std::size_t bytes = 0;
+  std::size_t LinesOneByOne = 0;
+  std::size_t Bytes = 0;
 
  private:
   void Prepare(const CodeLine& line, PreparedCodeLines& block) const override {
@@ -215,12 +215,12 @@ TEST(SharedListing, VeryLongLinesComeOneByOne) {
   const SegmentTexts texts = {"0", "0", "0", "40", name};  // 17,775 lines
   CountingPreparingOutput output;
   CalculateSegment(texts, output);
-  EXPECT_EQ(output.lines_one_by_one, 17775u);
-  EXPECT_GT(output.bytes, 17775u * name.size());
+  EXPECT_EQ(output.LinesOneByOne, 17775u);
+  EXPECT_GT(output.Bytes, 17775u * name.size());
 
   CountingPreparingOutput short_name;
   CalculateSegment({"0", "0", "0", "40", "N"}, short_name);
-  EXPECT_EQ(short_name.lines_one_by_one, 0u) << "short lines come in blocks";
+  EXPECT_EQ(short_name.LinesOneByOne, 0u) << "short lines come in blocks";
 }
 
 }  // namespace

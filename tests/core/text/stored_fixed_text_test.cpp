@@ -61,9 +61,9 @@ void AddWithNeighbours(std::vector<double>& values, double x) {
 
 TEST(StoredFixedText, SpecialValuesAndShapes) {
   struct Case {
-    double value;
-    int width;
-    int decimals;
+    double Value;
+    int Width;
+    int Decimals;
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {{0.0, 3, 5},
@@ -89,9 +89,9 @@ TEST(StoredFixedText, SpecialValuesAndShapes) {
                         {0.1, 3, std::numeric_limits<int>::max()},
                         {0.1, 3, std::numeric_limits<int>::min()}};
   for (const Case& c : cases) {
-    EXPECT_EQ(StoredText(c.value, c.width, c.decimals),
-              FormatFixedText(c.value, c.width, c.decimals))
-        << c.value << " width " << c.width << " decimals " << c.decimals;
+    EXPECT_EQ(StoredText(c.Value, c.Width, c.Decimals),
+              FormatFixedText(c.Value, c.Width, c.Decimals))
+        << c.Value << " width " << c.Width << " decimals " << c.Decimals;
   }
 }
 
@@ -150,19 +150,19 @@ TEST(StoredFixedText, RandomDoubles) {
 // texts that are not plain, or have blanks in front, are never said to be.
 TEST(StoredFixedText, SaysWhenTheTextIsSurelyPlain) {
   struct Case {
-    double value;
-    int width;
-    int decimals;
-    bool plain;
+    double Value;
+    int Width;
+    int Decimals;
+    bool Plain;
   };
   const Case cases[] = {{-58.4975, 3, 5, true},      {359.99775, 3, 5, true}, {-0.0, 3, 5, true},
                         {0.5, 12, 5, false},         {1.5, 6, 0, false},      {1e300, 3, 5, false},
                         {std::nan(""), 3, 5, false}, {0.1, 3, 17, false}};
   for (const Case& c : cases) {
     NumberTextBuffer buffer;
-    bool plain = !c.plain;
-    WriteStoredFixedText(buffer.data(), c.value, c.width, c.decimals, plain);
-    EXPECT_EQ(plain, c.plain) << c.value << " width " << c.width << " decimals " << c.decimals;
+    bool plain = !c.Plain;
+    WriteStoredFixedText(buffer.data(), c.Value, c.Width, c.Decimals, plain);
+    EXPECT_EQ(plain, c.Plain) << c.Value << " width " << c.Width << " decimals " << c.Decimals;
   }
 }
 
