@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "tests/cli/run_program.h"
+#include "tests/same_text.h"
 
 namespace {
 
 using rumbalis::testing::ProgramResult;
 using rumbalis::testing::RunProgram;
+using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments) {
   return RunProgram(RUMBALIS_CLI, arguments);
@@ -31,25 +33,25 @@ std::vector<std::string> With(std::vector<std::string> options,
 TEST(CliTest, PrintsTheMarkerLinesOfTheWorkedExample) {
   const ProgramResult result = Cli(kHito);
   EXPECT_EQ(result.ExitStatus, 0);
-  EXPECT_EQ(result.Out, kHitoLines);
-  EXPECT_EQ(result.Err, "");
+  EXPECT_TRUE(SameText(result.Out, kHitoLines));
+  EXPECT_TRUE(SameText(result.Err, ""));
 }
 
 TEST(CliTest, CrlfEndsEveryLineAsTheClipboardDoes) {
   const ProgramResult result = Cli(With({"--crlf"}, kHito));
-  EXPECT_EQ(result.Out,
-            "Marker ( -58.49750 -34.59875 Hito1 2 )\r\n"
-            "Marker ( -58.49500 -34.59750 Hito2 2 )\r\n"
-            "Marker ( -58.49250 -34.59625 Hito3 2 )\r\n");
+  EXPECT_TRUE(SameText(result.Out,
+                       "Marker ( -58.49750 -34.59875 Hito1 2 )\r\n"
+                       "Marker ( -58.49500 -34.59750 Hito2 2 )\r\n"
+                       "Marker ( -58.49250 -34.59625 Hito3 2 )\r\n"));
 }
 
 TEST(CliTest, SummaryShowsTheWindowTextsWithTheirBlanks) {
   const ProgramResult result = Cli(With({"--summary"}, kHito));
   EXPECT_EQ(result.ExitStatus, 0);
-  EXPECT_EQ(result.Out, std::string("Distancia recta:    1.1 Kmtrs\n"
-                                    "Cantidad de Marcadores:      4\n"
-                                    "Direcci\xC3\xB3n del Comp\xC3\xA1s: 63.4\n") +
-                            kHitoLines);
+  EXPECT_TRUE(SameText(result.Out, std::string("Distancia recta:    1.1 Kmtrs\n"
+                                               "Cantidad de Marcadores:      4\n"
+                                               "Direcci\xC3\xB3n del Comp\xC3\xA1s: 63.4\n") +
+                                       kHitoLines));
 }
 
 TEST(CliTest, ArgumentsStartingWithAMinusAreCoordinatesAndNamesAreKeptAsTyped) {
@@ -63,10 +65,10 @@ TEST(CliTest, ArgumentsStartingWithAMinusAreCoordinatesAndNamesAreKeptAsTyped) {
 TEST(CliTest, DoubleDashEndsTheOptions) {
   const ProgramResult result = Cli({"--", "0", "0", "0", "0.0090", "--json"});
   EXPECT_EQ(result.ExitStatus, 0);
-  EXPECT_EQ(result.Out,
-            "Marker ( 0.00000 0.00225 --json1 2 )\n"
-            "Marker ( 0.00000 0.00450 --json2 2 )\n"
-            "Marker ( 0.00000 0.00675 --json3 2 )\n");
+  EXPECT_TRUE(SameText(result.Out,
+                       "Marker ( 0.00000 0.00225 --json1 2 )\n"
+                       "Marker ( 0.00000 0.00450 --json2 2 )\n"
+                       "Marker ( 0.00000 0.00675 --json3 2 )\n"));
 }
 
 TEST(CliTest, EmptyTextsCountAsZeroAndTheNameMayBeLeftOut) {
@@ -74,10 +76,10 @@ TEST(CliTest, EmptyTextsCountAsZeroAndTheNameMayBeLeftOut) {
                                 std::vector<std::string>{"--summary", "", "", "", "", ""}}) {
     const ProgramResult result = Cli(arguments);
     EXPECT_EQ(result.ExitStatus, 0);
-    EXPECT_EQ(result.Out,
-              "Distancia recta:    0.0 Kmtrs\n"
-              "Cantidad de Marcadores:      0\n"
-              "Direcci\xC3\xB3n del Comp\xC3\xA1s: 180.0\n");
+    EXPECT_TRUE(SameText(result.Out,
+                         "Distancia recta:    0.0 Kmtrs\n"
+                         "Cantidad de Marcadores:      0\n"
+                         "Direcci\xC3\xB3n del Comp\xC3\xA1s: 180.0\n"));
   }
 }
 
@@ -121,8 +123,8 @@ TEST_P(CliFailureTest, ReportsTheErrorAndKeepsWhatWasPrinted) {
   const FailingRun& run = GetParam();
   const ProgramResult plain = Cli(With({"--summary"}, run.Fields));
   EXPECT_EQ(plain.ExitStatus, 1);
-  EXPECT_EQ(plain.Err, run.Message + "\n");
-  EXPECT_EQ(plain.Out, run.Summary);
+  EXPECT_TRUE(SameText(plain.Err, run.Message + "\n"));
+  EXPECT_TRUE(SameText(plain.Out, run.Summary));
 
   const ProgramResult json = Cli(With({"--json"}, run.Fields));
   EXPECT_EQ(json.ExitStatus, 1);
@@ -161,7 +163,7 @@ TEST(CliTest, WrongUsageExitsWithStatusTwoAndAUsageText) {
         std::vector<std::string>{"--summary", "--json", "1", "2", "3", "4"}}) {
     const ProgramResult result = Cli(arguments);
     EXPECT_EQ(result.ExitStatus, 2);
-    EXPECT_EQ(result.Out, "");
+    EXPECT_TRUE(SameText(result.Out, ""));
     EXPECT_NE(result.Err.find("Usage: rumbalis-cli"), std::string::npos);
   }
 }

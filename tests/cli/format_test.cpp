@@ -11,6 +11,7 @@
 
 #include "tests/cli/format_readers.h"
 #include "tests/cli/run_program.h"
+#include "tests/same_text.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ using rumbalis::testing::ProgramResult;
 using rumbalis::testing::ReadCsv;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::ValidateGpx;
+using rumbalis::testing_support::Abridged;
+using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const std::string& input = {}) {
   return RunProgram(RUMBALIS_CLI, arguments, input);
@@ -45,8 +48,8 @@ class WorkedExampleTest : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(WorkedExampleTest, CarriesTheDigitsOfTheMarkerLines) {
   const ProgramResult result = Segment(GetParam().Format, kHito);
   EXPECT_EQ(result.ExitStatus, 0);
-  EXPECT_EQ(result.Err, "");
-  EXPECT_EQ(result.Out, GetParam().Document);
+  EXPECT_TRUE(SameText(result.Err, ""));
+  EXPECT_TRUE(SameText(result.Out, GetParam().Document));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +121,7 @@ TEST(FormatTest, CsvReadsBackAsTheMarkerNames) {
       const ProgramResult result = Cli(arguments);
       ASSERT_EQ(result.ExitStatus, 0);
       const auto rows = ReadCsv(result.Out);
-      ASSERT_EQ(rows.size(), 4u) << result.Out;
+      ASSERT_EQ(rows.size(), 4u) << Abridged(result.Out);
       EXPECT_EQ(rows[0], (std::vector<std::string>{"lon", "lat", "name"}));
       EXPECT_EQ(rows[3], (std::vector<std::string>{"0.00000", "0.00675", utf8 + "3"}));
     }
@@ -130,7 +133,7 @@ TEST(FormatTest, GpxIsValidWhateverTheNames) {
     const ProgramResult result = Segment("gpx", {"10", "20", "10", "20.0090", name});
     ASSERT_EQ(result.ExitStatus, 0);
     const ProgramResult validation = ValidateGpx(result.Out);
-    EXPECT_EQ(validation.ExitStatus, 0) << validation.Err << result.Out;
+    EXPECT_EQ(validation.ExitStatus, 0) << Abridged(validation.Err) << "\n" << Abridged(result.Out);
     EXPECT_NE(result.Out.find("<wpt lat=\"20.00675\" lon=\"10.00000\">"), std::string::npos);
   }
   // A control character, which XML does not allow even escaped, becomes U+FFFD.
@@ -185,12 +188,12 @@ TEST_P(LeftOutTest, MarkersWithoutAMapFormAreLeftOutWithOneWarning) {
                                                : Count(result.Out, "\"Feature\"");
   EXPECT_EQ(kept, c.Kept);
   if (c.WarningCount.empty()) {
-    EXPECT_EQ(result.Err, "");
+    EXPECT_TRUE(SameText(result.Err, ""));
   } else {
-    EXPECT_EQ(Count(result.Err, "\n"), 1u) << result.Err;
+    EXPECT_EQ(Count(result.Err, "\n"), 1u) << Abridged(result.Err);
     EXPECT_NE(result.Err.find("warning: " + c.WarningCount + " marker(s) left out"),
               std::string::npos)
-        << result.Err;
+        << Abridged(result.Err);
   }
   // What is kept is still a document of its format.
   if (c.Format == "gpx") {
@@ -229,7 +232,7 @@ TEST(FormatTest, OptionsThatDoNotFitTheFormatAreUsageErrors) {
         std::vector<std::string>{"--route", "a.txt", "b.txt"}}) {
     const ProgramResult result = Cli(arguments);
     EXPECT_EQ(result.ExitStatus, 2) << arguments[1];
-    EXPECT_EQ(result.Out, "");
+    EXPECT_TRUE(SameText(result.Out, ""));
     EXPECT_NE(result.Err.find("Usage: rumbalis-cli"), std::string::npos);
   }
 }

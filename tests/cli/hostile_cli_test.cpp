@@ -9,6 +9,7 @@
 
 #include "tests/cli/run_program.h"
 #include "tests/cli/three_markers.h"
+#include "tests/same_text.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using rumbalis::testing::ProgramSetup;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::ThreeLines;
 using rumbalis::testing::ThreeMarkers;
+using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const ProgramSetup& setup = {}) {
   return RunProgram(RUMBALIS_CLI, arguments, setup);
@@ -43,7 +45,7 @@ TEST(HostileCliTest, AReaderThatGoesAwayEndsTheProgramQuietly) {
       // Ended by SIGPIPE as a pipe's writer is, or a quiet exit; never a crash or a message.
       EXPECT_TRUE(result.ExitStatus == 128 + SIGPIPE || result.ExitStatus == 0)
           << result.ExitStatus;
-      EXPECT_EQ(result.Err, "");
+      EXPECT_TRUE(SameText(result.Err, ""));
       EXPECT_FALSE(result.Out.empty());
     }
   }
@@ -75,10 +77,11 @@ TEST(HostileCliTest, AFullDiskIsReportedWithStatusThree) {
     const ProgramResult result = Cli(run.Arguments, setup);
     EXPECT_EQ(result.ExitStatus, run.ExitStatus);
     if (run.ExitStatus == 3) {
-      EXPECT_EQ(result.Err, run.CalculationError +
-                                "rumbalis-cli: cannot write the output: No space left on device\n");
+      EXPECT_TRUE(SameText(result.Err,
+                           run.CalculationError +
+                               "rumbalis-cli: cannot write the output: No space left on device\n"));
     } else {
-      EXPECT_EQ(result.Err, "");
+      EXPECT_TRUE(SameText(result.Err, ""));
     }
   }
 }
@@ -94,12 +97,12 @@ class HostileNameTest : public ::testing::TestWithParam<HostileName> {};
 // The marker lines carry the name byte for byte, whatever it holds, in every format.
 TEST_P(HostileNameTest, LinesCarryTheNameAsTyped) {
   const std::string& name = GetParam().Typed;
-  EXPECT_EQ(Cli(ThreeMarkers(name)).Out, ThreeLines(name));
-  EXPECT_EQ(Cli(With({"--crlf"}, ThreeMarkers(name))).Out, ThreeLines(name, "\r\n"));
-  EXPECT_EQ(Cli(With({"--summary"}, ThreeMarkers(name))).Out,
-            "Distancia recta:    1.0 Kmtrs\nCantidad de Marcadores:      4\n"
-            "Direcci\xC3\xB3n del Comp\xC3\xA1s: 0.0\n" +
-                ThreeLines(name));
+  EXPECT_TRUE(SameText(Cli(ThreeMarkers(name)).Out, ThreeLines(name)));
+  EXPECT_TRUE(SameText(Cli(With({"--crlf"}, ThreeMarkers(name))).Out, ThreeLines(name, "\r\n")));
+  EXPECT_TRUE(SameText(Cli(With({"--summary"}, ThreeMarkers(name))).Out,
+                       "Distancia recta:    1.0 Kmtrs\nCantidad de Marcadores:      4\n"
+                       "Direcci\xC3\xB3n del Comp\xC3\xA1s: 0.0\n" +
+                           ThreeLines(name)));
 }
 
 // JSON stays valid: control characters escaped, bytes that are not UTF-8 replaced by U+FFFD.
@@ -142,19 +145,19 @@ TEST(HostileCliTest, TenThousandDigitExponents) {
         "0." + zeros + "9e" + zeros.substr(4) + "9998"}) {
     const ProgramResult result = Cli({"--summary", "0", "0", "0", latitude, "P"});
     EXPECT_EQ(result.ExitStatus, 0);
-    EXPECT_EQ(result.Out, plain) << latitude.substr(0, 12);
+    EXPECT_TRUE(SameText(result.Out, plain)) << latitude.substr(0, 12);
   }
   // A huge exponent makes an infinite longitude, a huge negative one a zero: neither fails.
   const ProgramResult infinite = Cli({"--summary", "0", "0", "1e" + nines, "0"});
   EXPECT_EQ(infinite.ExitStatus, 0);
-  EXPECT_EQ(infinite.Out,
-            "Distancia recta:   +Inf Kmtrs\nCantidad de Marcadores:      0\n"
-            "Direcci\xC3\xB3n del Comp\xC3\xA1s: 90.0\n");
+  EXPECT_TRUE(SameText(infinite.Out,
+                       "Distancia recta:   +Inf Kmtrs\nCantidad de Marcadores:      0\n"
+                       "Direcci\xC3\xB3n del Comp\xC3\xA1s: 90.0\n"));
   const ProgramResult zero = Cli({"--summary", "0", "0", "1e-" + nines, "0"});
   EXPECT_EQ(zero.ExitStatus, 0);
-  EXPECT_EQ(zero.Out,
-            "Distancia recta:    0.0 Kmtrs\nCantidad de Marcadores:      0\n"
-            "Direcci\xC3\xB3n del Comp\xC3\xA1s: 180.0\n");
+  EXPECT_TRUE(SameText(zero.Out,
+                       "Distancia recta:    0.0 Kmtrs\nCantidad de Marcadores:      0\n"
+                       "Direcci\xC3\xB3n del Comp\xC3\xA1s: 180.0\n"));
 }
 
 // The kernel takes no single argument longer than 128 KiB; a name of that length goes through.
@@ -162,8 +165,8 @@ TEST(HostileCliTest, TheLongestArgumentTheSystemPassesIsANameLikeAnyOther) {
   const std::string name(128 * 1024 - 1, 'N');
   const ProgramResult result = Cli(ThreeMarkers(name));
   EXPECT_EQ(result.ExitStatus, 0);
-  EXPECT_EQ(result.Out, ThreeLines(name));
-  EXPECT_EQ(result.Err, "");
+  EXPECT_TRUE(SameText(result.Out, ThreeLines(name)));
+  EXPECT_TRUE(SameText(result.Err, ""));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tests/cli/format_readers.h"
 #include "tests/cli/route_file.h"
 #include "tests/cli/run_program.h"
+#include "tests/same_text.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ using rumbalis::testing::ReadCsv;
 using rumbalis::testing::RouteFile;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::ValidateGpx;
+using rumbalis::testing_support::Abridged;
+using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const ProgramSetup& setup = {}) {
   return RunProgram(RUMBALIS_CLI, arguments, setup);
@@ -130,7 +133,7 @@ std::vector<Marker> GeoJsonMarkers(const std::string& text) {
 
 std::string XPath(const std::string& document, const std::string& expression) {
   const ProgramResult result = RunProgram(XMLLINT, {"--xpath", expression, "-"}, document);
-  EXPECT_EQ(result.ExitStatus, 0) << expression << ": " << result.Err;
+  EXPECT_EQ(result.ExitStatus, 0) << expression << ": " << Abridged(result.Err);
   return result.Out;
 }
 
@@ -156,7 +159,7 @@ Marker GpxMarker(const std::string& document, std::size_t k) {
 // only for short documents).
 std::vector<Marker> GpxMarkers(const std::string& document) {
   const ProgramResult validation = ValidateGpx(document);
-  EXPECT_EQ(validation.ExitStatus, 0) << validation.Err;
+  EXPECT_EQ(validation.ExitStatus, 0) << Abridged(validation.Err);
   std::vector<Marker> markers;
   if (validation.ExitStatus != 0) return markers;
   const std::size_t count = GpxWaypointCount(document);
@@ -231,7 +234,7 @@ TEST(HostileRouteTest, AHundredThousandWaypointsInEveryFormat) {
     SCOPED_TRACE(format);
     const ProgramResult result = RouteFromInput(format, route);
     EXPECT_EQ(result.ExitStatus, 0);
-    EXPECT_EQ(result.Err, "");
+    EXPECT_TRUE(SameText(result.Err, ""));
     if (format == "json") {
       EXPECT_EQ(SplitLines(result.Out).size(), kWaypoints - 1u);  // one object per segment
     }
@@ -241,7 +244,7 @@ TEST(HostileRouteTest, AHundredThousandWaypointsInEveryFormat) {
     }
     // Too many waypoints to read one by one: valid, counted, and the last one read back.
     const ProgramResult validation = ValidateGpx(result.Out);
-    EXPECT_EQ(validation.ExitStatus, 0) << validation.Err;
+    EXPECT_EQ(validation.ExitStatus, 0) << Abridged(validation.Err);
     EXPECT_EQ(GpxWaypointCount(result.Out), expected.size());
     EXPECT_EQ(GpxMarker(result.Out, expected.size()), expected.back());
   }
@@ -294,7 +297,7 @@ TEST_P(HostileNamesTest, StayValidAndReadBackAsTheirText) {
   const ProgramResult result =
       RouteFromInput(format, BackAndForthRoute(NamesAsWritten(&HostileName::Typed)));
   EXPECT_EQ(result.ExitStatus, 0);
-  EXPECT_EQ(result.Err, "");
+  EXPECT_TRUE(SameText(result.Err, ""));
   const std::vector<Marker> markers = ReadMarkers(format, result.Out);
   const std::vector<Marker> expected = BackAndForthMarkers(NamesAsWritten(form));
   ASSERT_EQ(markers.size(), expected.size());
@@ -320,7 +323,7 @@ TEST(HostileRouteTest, AMegabyteNameInEveryFormat) {
     SCOPED_TRACE(format);
     const ProgramResult result = Cli({"--route", file.Path(), "--format", format});
     EXPECT_EQ(result.ExitStatus, 0);
-    EXPECT_EQ(result.Err, "");
+    EXPECT_TRUE(SameText(result.Err, ""));
     const std::vector<Marker> markers = ReadMarkers(format, result.Out);
     ASSERT_EQ(markers.size(), expected.size());
     for (std::size_t i = 0; i < markers.size(); ++i) {
@@ -346,7 +349,8 @@ TEST(HostileRouteTest, FailingSegmentsInTheMiddleLeaveValidDocuments) {
     SCOPED_TRACE(format);
     const ProgramResult result = RouteFromInput(format, route);
     EXPECT_EQ(result.ExitStatus, 1);
-    EXPECT_EQ(result.Err, "line 4: Floating point overflow.\nline 5: Floating point overflow.\n");
+    EXPECT_TRUE(SameText(result.Err,
+                         "line 4: Floating point overflow.\nline 5: Floating point overflow.\n"));
     EXPECT_EQ(ReadMarkers(format, result.Out), expected);
   }
 }
@@ -354,9 +358,9 @@ TEST(HostileRouteTest, FailingSegmentsInTheMiddleLeaveValidDocuments) {
 // The named line is one a route cannot have: a single field.
 void ExpectSingleFieldLineNamed(const ProgramResult& result, const std::string& route) {
   EXPECT_EQ(result.ExitStatus, 2);
-  EXPECT_EQ(result.Out, "");
+  EXPECT_TRUE(SameText(result.Out, ""));
   const std::string prefix = "rumbalis-cli: line ";
-  ASSERT_TRUE(result.Err.starts_with(prefix)) << result.Err.substr(0, 200);
+  ASSERT_TRUE(result.Err.starts_with(prefix)) << Abridged(result.Err);
   const std::size_t number = std::stoul(result.Err.substr(prefix.size()));
   EXPECT_NE(result.Err.find("Usage: rumbalis-cli"), std::string::npos);
   std::istringstream lines(route);
@@ -398,8 +402,9 @@ TEST(HostileRouteTest, ADirectoryIsNotARoute) {
     SCOPED_TRACE(format);
     const ProgramResult result = Cli({"--route", folder, "--format", format});
     EXPECT_EQ(result.ExitStatus, 2);
-    EXPECT_EQ(result.Out, "");
-    EXPECT_EQ(result.Err, "rumbalis-cli: cannot open the route " + folder + ": Is a directory\n");
+    EXPECT_TRUE(SameText(result.Out, ""));
+    EXPECT_TRUE(SameText(result.Err,
+                         "rumbalis-cli: cannot open the route " + folder + ": Is a directory\n"));
   }
 }
 
@@ -418,7 +423,7 @@ TEST(HostileRouteTest, AReaderThatGoesAwayEndsEveryFormatQuietly) {
       // Ended by SIGPIPE as a pipe's writer is, or a quiet exit; never a crash or a message.
       EXPECT_TRUE(result.ExitStatus == 128 + SIGPIPE || result.ExitStatus == 0)
           << result.ExitStatus;
-      EXPECT_EQ(result.Err, "");
+      EXPECT_TRUE(SameText(result.Err, ""));
       EXPECT_GE(result.Out.size(), 16u);
     }
   }
@@ -432,7 +437,8 @@ TEST(HostileRouteTest, AFullDiskIsReportedOnceWithStatusThree) {
     SCOPED_TRACE(format);
     const ProgramResult result = Cli({"--route", "--format", format}, setup);
     EXPECT_EQ(result.ExitStatus, 3);
-    EXPECT_EQ(result.Err, "rumbalis-cli: cannot write the output: No space left on device\n");
+    EXPECT_TRUE(
+        SameText(result.Err, "rumbalis-cli: cannot write the output: No space left on device\n"));
   }
 }
 

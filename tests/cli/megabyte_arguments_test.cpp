@@ -11,11 +11,13 @@
 
 #include "cli/run_cli.h"
 #include "tests/cli/three_markers.h"
+#include "tests/same_text.h"
 
 namespace {
 
 using rumbalis::testing::ThreeLines;
 using rumbalis::testing::ThreeMarkers;
+using rumbalis::testing_support::SameText;
 
 constexpr std::size_t kMegabyte = 1 << 20;
 
@@ -56,7 +58,7 @@ TEST(MegabyteArgumentsTest, AMegabyteNameIsCarriedIntoEveryLine) {
   name[0] = '\xFF';  // not UTF-8 either
   const CliRun plain = RunInProcess(ThreeMarkers(name));
   EXPECT_EQ(plain.ExitStatus, 0);
-  EXPECT_TRUE(plain.Out == ThreeLines(name)) << "the lines differ";
+  EXPECT_TRUE(SameText(plain.Out, ThreeLines(name)));
 
   std::vector<std::string> arguments = ThreeMarkers(name);
   arguments.insert(arguments.begin(), "--json");

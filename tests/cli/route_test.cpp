@@ -8,12 +8,15 @@
 
 #include "tests/cli/route_file.h"
 #include "tests/cli/run_program.h"
+#include "tests/same_text.h"
 
 namespace {
 
 using rumbalis::testing::ProgramResult;
 using rumbalis::testing::RouteFile;
 using rumbalis::testing::RunProgram;
+using rumbalis::testing_support::Abridged;
+using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const std::string& input = {}) {
   return RunProgram(RUMBALIS_CLI, arguments, input);
@@ -69,13 +72,13 @@ TEST_P(RouteChainingTest, GivesTheSegmentsOfSeparateRunsInOrder) {
   from_file.insert(from_file.end(), {"--route", file.Path()});
   const ProgramResult result = Cli(from_file);
   EXPECT_EQ(result.ExitStatus, 0);
-  EXPECT_EQ(result.Err, "");
-  EXPECT_EQ(result.Out, expected);
+  EXPECT_TRUE(SameText(result.Err, ""));
+  EXPECT_TRUE(SameText(result.Out, expected));
 
   // Standard input from a pipe takes the other path (a temporary copy): the same result.
   std::vector<std::string> from_pipe = options;
   from_pipe.insert(from_pipe.end(), {"--route", "-"});
-  EXPECT_EQ(Cli(from_pipe, kRoute).Out, expected);
+  EXPECT_TRUE(SameText(Cli(from_pipe, kRoute).Out, expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RouteChainingTest,
@@ -92,11 +95,12 @@ TEST(RouteTest, AFailingSegmentIsReportedWithItsLineAndTheRouteGoesOn) {
       "0 0.027 E\n";
   const ProgramResult lines = Cli({"--route"}, route);
   EXPECT_EQ(lines.ExitStatus, 1);
-  EXPECT_EQ(lines.Err, "line 4: Floating point overflow.\nline 5: Floating point overflow.\n");
-  EXPECT_EQ(lines.Out,
-            "Marker ( 0.00000 0.00225 B1 2 )\nMarker ( 0.00000 0.00450 B2 2 )\n"
-            "Marker ( 0.00000 0.00675 B3 2 )\nMarker ( 0.00000 0.02025 E1 2 )\n"
-            "Marker ( 0.00000 0.02250 E2 2 )\nMarker ( 0.00000 0.02475 E3 2 )\n");
+  EXPECT_TRUE(
+      SameText(lines.Err, "line 4: Floating point overflow.\nline 5: Floating point overflow.\n"));
+  EXPECT_TRUE(SameText(lines.Out,
+                       "Marker ( 0.00000 0.00225 B1 2 )\nMarker ( 0.00000 0.00450 B2 2 )\n"
+                       "Marker ( 0.00000 0.00675 B3 2 )\nMarker ( 0.00000 0.02025 E1 2 )\n"
+                       "Marker ( 0.00000 0.02250 E2 2 )\nMarker ( 0.00000 0.02475 E3 2 )\n"));
 
   // In JSON Lines every segment has its object, the failing ones with their error.
   const ProgramResult json = Cli({"--route", "--format", "json"}, route);
@@ -126,8 +130,8 @@ TEST(RouteTest, ALineWithASingleFieldIsAUsageErrorBeforeAnyOutput) {
     const RouteFile file(route);
     for (const ProgramResult& result : {Cli({"--route", file.Path()}), Cli({"--route"}, route)}) {
       EXPECT_EQ(result.ExitStatus, 2);
-      EXPECT_EQ(result.Out, "");
-      EXPECT_NE(result.Err.find("line 3001:"), std::string::npos) << result.Err;
+      EXPECT_TRUE(SameText(result.Out, ""));
+      EXPECT_NE(result.Err.find("line 3001:"), std::string::npos) << Abridged(result.Err);
       EXPECT_NE(result.Err.find("Usage: rumbalis-cli"), std::string::npos);
     }
   }
@@ -137,15 +141,15 @@ TEST(RouteTest, ARouteWithFewerThanTwoWaypointsHasNoSegments) {
   for (const char* route : {"", "# only a comment\n\n", "1 2 Alone\n"}) {
     const ProgramResult result = Cli({"--route"}, route);
     EXPECT_EQ(result.ExitStatus, 0);
-    EXPECT_EQ(result.Out, "");
-    EXPECT_EQ(result.Err, "");
+    EXPECT_TRUE(SameText(result.Out, ""));
+    EXPECT_TRUE(SameText(result.Err, ""));
   }
 }
 
 TEST(RouteTest, ARouteThatCannotBeReadIsReported) {
   const ProgramResult result = Cli({"--route", "/nonexistent/route.txt"});
   EXPECT_EQ(result.ExitStatus, 2);
-  EXPECT_EQ(result.Out, "");
+  EXPECT_TRUE(SameText(result.Out, ""));
   EXPECT_NE(result.Err.find("/nonexistent/route.txt: No such file or directory"),
             std::string::npos);
 }

@@ -6,10 +6,13 @@
 
 #include <string>
 
+#include "tests/same_text.h"
+
 namespace {
 
 using rumbalis::testing::ProgramResult;
 using rumbalis::testing::RunProgram;
+using rumbalis::testing_support::SameText;
 
 // Megabytes in a pattern whose period (251) is prime to every pipe and buffer size, so that a
 // piece lost, repeated or swapped shows.
@@ -30,23 +33,21 @@ TEST(RunProgramTest, AProgramThatWritesAsItReadsGetsAllItsInput) {
 
   const ProgramResult to_errors = Shell("cat >&2", input);
   EXPECT_EQ(to_errors.ExitStatus, 0);
-  EXPECT_EQ(to_errors.Out, "");
-  EXPECT_EQ(to_errors.Err.size(), input.size());
-  EXPECT_TRUE(to_errors.Err == input) << "the bytes differ";
+  EXPECT_TRUE(SameText(to_errors.Out, ""));
+  EXPECT_TRUE(SameText(to_errors.Err, input));
 
   const ProgramResult to_both = Shell("tee /dev/stderr", input);
   EXPECT_EQ(to_both.ExitStatus, 0);
-  EXPECT_EQ(to_both.Out.size(), input.size());
-  EXPECT_TRUE(to_both.Out == input) << "the bytes differ";
-  EXPECT_EQ(to_both.Err.size(), input.size());
-  EXPECT_TRUE(to_both.Err == input) << "the bytes differ";
+  EXPECT_TRUE(SameText(to_both.Out, input));
+  EXPECT_TRUE(SameText(to_both.Err, input));
 }
 
 // A program that stops reading part-way: the rest of the input has nowhere to go.
 TEST(RunProgramTest, AProgramThatStopsReadingEndsTheRunWithItsStatus) {
-  const ProgramResult result = Shell("head -c 100000 >&2; exit 3", Megabytes(8));
+  const std::string input = Megabytes(8);
+  const ProgramResult result = Shell("head -c 100000 >&2; exit 3", input);
   EXPECT_EQ(result.ExitStatus, 3);
-  EXPECT_EQ(result.Err.size(), 100000u);
+  EXPECT_TRUE(SameText(result.Err, input.substr(0, 100000)));
 }
 
 }  // namespace
