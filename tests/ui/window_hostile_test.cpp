@@ -161,8 +161,8 @@ void WindowHostileTest::megabyteFieldsAreKeptAndRead() {
   // A megabyte of digits is beyond the extended range; a megabyte of letters reads as 0.
   Type({"0", "0", "0", digits, letters});
   QCOMPARE(Run(Command::kCalculate), QStringLiteral("Floating point overflow."));
-  QCOMPARE(Field("Edit4"), digits);
-  QCOMPARE(Field("Edit6"), letters);
+  RUMBALIS_VERIFY_SAME_TEXT(Field("Edit4").toStdString(), digits.toStdString());
+  RUMBALIS_VERIFY_SAME_TEXT(Field("Edit6").toStdString(), letters.toStdString());
 
   Find<QLineEdit>("Edit4").setText("0.0090");
   QCOMPARE(Run(Command::kCalculate), QString());
@@ -201,11 +201,11 @@ void WindowHostileTest::pastedLinesAreCopiedAsPasted() {
   List().setFocus();
   List().selectAll(true);
   QTest::keyClick(&List(), Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(List().Text(), pasted);
+  RUMBALIS_VERIFY_SAME_TEXT(List().Text().toStdString(), pasted.toStdString());
 
   QApplication::clipboard()->clear();
   QCOMPARE(Run(Command::kCopyCode), QString());
-  QCOMPARE(ClipboardBytes(), pasted.toUtf8());
+  RUMBALIS_VERIFY_SAME_TEXT(ClipboardBytes().toStdString(), pasted.toStdString());
 }
 
 void WindowHostileTest::calculatingALongSegmentAgainAndAgainKeepsOneList() {
