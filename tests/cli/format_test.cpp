@@ -91,8 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FormatCase>& info) { return info.param.Format; });
 
 // Names that a writer must escape, quote or repair: CSV delimiters, XML markup, blanks at
-// the ends, a control character, and bytes that are not UTF-8 (a lone byte, an overlong
-// form, an encoded surrogate), each with the UTF-8 text that the documents hold for it.
+// both ends or at the start alone, a control character, and bytes that are not UTF-8 (a lone
+// byte, an overlong form, an encoded surrogate), each with the UTF-8 text that the documents
+// hold for it.
 struct AwkwardName {
   std::string Name;
   std::string Utf8;
@@ -102,6 +103,7 @@ const std::string kFffd = "\xEF\xBF\xBD";  // U+FFFD, the replacement character
 const std::vector<AwkwardName> kAwkwardNames = {{"a,b", "a,b"},
                                                 {"say \"hi\"", "say \"hi\""},
                                                 {" edge ", " edge "},
+                                                {" lead", " lead"},
                                                 {"<&>'", "<&>'"},
                                                 {"tab\there", "tab\there"},
                                                 {"ctl\x01", "ctl\x01"},

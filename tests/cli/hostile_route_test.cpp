@@ -277,6 +277,7 @@ const std::vector<HostileName> kHostileNames = {
     {"TabAndTrailingBlank", "tab\there ", "tab\there ", "tab\there "},
     {"NotACharacterInXml", "\u00F1and\u00FA\uFFFF", "\u00F1and\u00FA\uFFFF",
      "\u00F1and\u00FA\uFFFD"},
+    {"ReversedByteOrderMark", "\uFFFE at the start", "\uFFFE at the start", "\uFFFD at the start"},
     {"LooksLikeAComment", "#not a comment", "#not a comment", "#not a comment"},
     {"Empty", "", "", ""},
 };
