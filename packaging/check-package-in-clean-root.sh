@@ -6,12 +6,12 @@
 # Slow (it downloads and installs a small Debian system) and needs root, so it is no part of
 # the tests. Usage, as root, after `cpack -G DEB` in build/release:
 #   packaging/check-package-in-clean-root.sh build/release/rumbalis_*.deb
-# MIRROR names the Debian mirror (default: the one apt uses on this machine).
+# MIRROR names the Debian mirror; without it, the one apt's sources on this machine use for
+# bookworm (see debian-mirror.sh), and when they name none the script stops and says so.
 set -euo pipefail
 package=$(realpath "$1")
-mirror=${MIRROR:-$(sed -n 's/^URIs: *\(.*\/debian\)$/\1/p' /etc/apt/sources.list.d/debian.sources \
-                     2>/dev/null | head -n1)}
-mirror=${mirror:-http://deb.debian.org/debian}
+release=bookworm
+mirror=$("$(dirname "$0")/debian-mirror.sh" /etc/apt "$release")
 caption="Rumbalis 1.0 Beta   (by Veltrano)"
 "$(dirname "$0")/../scripts/install-deps.sh" debootstrap
 
@@ -26,8 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-echo "== debootstrap bookworm from $mirror"
-nice debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 ||
+echo "== debootstrap $release from $mirror"
+nice debootstrap --variant=minbase "$release" "$root" "$mirror" >"$root.log" 2>&1 ||
   { tail -n 20 "$root.log"; exit 1; }
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"

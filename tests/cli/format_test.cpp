@@ -11,6 +11,7 @@
 
 #include "tests/cli/format_readers.h"
 #include "tests/cli/run_program.h"
+#include "tests/same_text.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ using rumbalis::testing::ProgramResult;
 using rumbalis::testing::ReadCsv;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::ValidateGpx;
+using rumbalis::testing_support::Abridged;
+using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const std::string& input = {}) {
   return RunProgram(RUMBALIS_CLI, arguments, input);
@@ -32,21 +35,21 @@ ProgramResult Segment(const std::string& format, const std::vector<std::string>&
 const std::vector<std::string> kHito = {"-58.5", "-34.6", "-58.49", "-34.595", "Hito"};
 
 struct FormatCase {
-  std::string format;
-  std::string document;
+  std::string Format;
+  std::string Document;
 };
 
 void PrintTo(const FormatCase& c, std::ostream* os) {
-  *os << c.format;
+  *os << c.Format;
 }
 
 class WorkedExampleTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(WorkedExampleTest, CarriesTheDigitsOfTheMarkerLines) {
-  const ProgramResult result = Segment(GetParam().format, kHito);
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out, GetParam().document);
+  const ProgramResult result = Segment(GetParam().Format, kHito);
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_TRUE(SameText(result.Err, ""));
+  EXPECT_TRUE(SameText(result.Out, GetParam().Document));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,20 +88,22 @@ INSTANTIATE_TEST_SUITE_P(
                               R"({"type":"Feature","geometry":{"type":"Point","coordinates":)"
                               R"([-58.49250,-34.59625]},"properties":{"name":"Hito3"}})"
                               "\n]}\n"}),
-    [](const ::testing::TestParamInfo<FormatCase>& info) { return info.param.format; });
+    [](const ::testing::TestParamInfo<FormatCase>& info) { return info.param.Format; });
 
 // Names that a writer must escape, quote or repair: CSV delimiters, XML markup, blanks at
-// the ends, a control character, and bytes that are not UTF-8 (a lone byte, an overlong
-// form, an encoded surrogate), each with the UTF-8 text that the documents hold for it.
+// both ends or at the start alone, a control character, and bytes that are not UTF-8 (a lone
+// byte, an overlong form, an encoded surrogate), each with the UTF-8 text that the documents
+// hold for it.
 struct AwkwardName {
-  std::string name;
-  std::string utf8;
+  std::string Name;
+  std::string Utf8;
 };
 
 const std::string kFffd = "\xEF\xBF\xBD";  // U+FFFD, the replacement character
 const std::vector<AwkwardName> kAwkwardNames = {{"a,b", "a,b"},
                                                 {"say \"hi\"", "say \"hi\""},
                                                 {" edge ", " edge "},
+                                                {" lead", " lead"},
                                                 {"<&>'", "<&>'"},
                                                 {"tab\there", "tab\there"},
                                                 {"ctl\x01", "ctl\x01"},
@@ -116,9 +121,9 @@ TEST(FormatTest, CsvReadsBackAsTheMarkerNames) {
       std::vector<std::string> arguments = {"--format", "csv", "0", "0", "0", "0.0090", name};
       if (crlf) arguments.insert(arguments.begin(), "--crlf");
       const ProgramResult result = Cli(arguments);
-      ASSERT_EQ(result.exitStatus, 0);
-      const auto rows = ReadCsv(result.out);
-      ASSERT_EQ(rows.size(), 4u) << result.out;
+      ASSERT_EQ(result.ExitStatus, 0);
+      const auto rows = ReadCsv(result.Out);
+      ASSERT_EQ(rows.size(), 4u) << Abridged(result.Out);
       EXPECT_EQ(rows[0], (std::vector<std::string>{"lon", "lat", "name"}));
       EXPECT_EQ(rows[3], (std::vector<std::string>{"0.00000", "0.00675", utf8 + "3"}));
     }
@@ -128,23 +133,23 @@ TEST(FormatTest, CsvReadsBackAsTheMarkerNames) {
 TEST(FormatTest, GpxIsValidWhateverTheNames) {
   for (const auto& [name, utf8] : kAwkwardNames) {
     const ProgramResult result = Segment("gpx", {"10", "20", "10", "20.0090", name});
-    ASSERT_EQ(result.exitStatus, 0);
-    const ProgramResult validation = ValidateGpx(result.out);
-    EXPECT_EQ(validation.exitStatus, 0) << validation.err << result.out;
-    EXPECT_NE(result.out.find("<wpt lat=\"20.00675\" lon=\"10.00000\">"), std::string::npos);
+    ASSERT_EQ(result.ExitStatus, 0);
+    const ProgramResult validation = ValidateGpx(result.Out);
+    EXPECT_EQ(validation.ExitStatus, 0) << Abridged(validation.Err) << "\n" << Abridged(result.Out);
+    EXPECT_NE(result.Out.find("<wpt lat=\"20.00675\" lon=\"10.00000\">"), std::string::npos);
   }
   // A control character, which XML does not allow even escaped, becomes U+FFFD.
-  EXPECT_NE(Segment("gpx", {"0", "0", "0", "0.0090", "a\x01"}).out.find("<name>a" + kFffd + "1<"),
+  EXPECT_NE(Segment("gpx", {"0", "0", "0", "0.0090", "a\x01"}).Out.find("<name>a" + kFffd + "1<"),
             std::string::npos);
   // A route with no segment is still a document.
-  EXPECT_EQ(ValidateGpx(Cli({"--route", "--format", "gpx"}, "1 2\n").out).exitStatus, 0);
+  EXPECT_EQ(ValidateGpx(Cli({"--route", "--format", "gpx"}, "1 2\n").Out).ExitStatus, 0);
 }
 
 TEST(FormatTest, GeoJsonReadsBackWithTheMarkerLinesValues) {
   for (const auto& [name, utf8] : kAwkwardNames) {
     const ProgramResult result = Segment("geojson", {"-58.5", "-34.6", "-58.49", "-34.595", name});
-    ASSERT_EQ(result.exitStatus, 0);
-    const auto document = nlohmann::json::parse(result.out);
+    ASSERT_EQ(result.ExitStatus, 0);
+    const auto document = nlohmann::json::parse(result.Out);
     EXPECT_EQ(document["type"], "FeatureCollection");
     const auto& features = document["features"];
     ASSERT_EQ(features.size(), 3u);
@@ -157,15 +162,15 @@ TEST(FormatTest, GeoJsonReadsBackWithTheMarkerLinesValues) {
 }
 
 struct LeftOutCase {
-  std::string name;
-  std::vector<std::string> fields;
-  std::string format;
-  std::size_t kept;
-  std::string warning_count;  // empty: no warning
+  std::string Name;
+  std::vector<std::string> Fields;
+  std::string Format;
+  std::size_t Kept;
+  std::string WarningCount;  // empty: no warning
 };
 
 void PrintTo(const LeftOutCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class LeftOutTest : public ::testing::TestWithParam<LeftOutCase> {};
@@ -178,26 +183,26 @@ std::size_t Count(const std::string& text, const std::string& what) {
 
 TEST_P(LeftOutTest, MarkersWithoutAMapFormAreLeftOutWithOneWarning) {
   const LeftOutCase& c = GetParam();
-  const ProgramResult result = Segment(c.format, c.fields);
-  EXPECT_EQ(result.exitStatus, 0);
-  const std::size_t kept = c.format == "csv"   ? Count(result.out, "\n") - 1
-                           : c.format == "gpx" ? Count(result.out, "<wpt ")
-                                               : Count(result.out, "\"Feature\"");
-  EXPECT_EQ(kept, c.kept);
-  if (c.warning_count.empty()) {
-    EXPECT_EQ(result.err, "");
+  const ProgramResult result = Segment(c.Format, c.Fields);
+  EXPECT_EQ(result.ExitStatus, 0);
+  const std::size_t kept = c.Format == "csv"   ? Count(result.Out, "\n") - 1
+                           : c.Format == "gpx" ? Count(result.Out, "<wpt ")
+                                               : Count(result.Out, "\"Feature\"");
+  EXPECT_EQ(kept, c.Kept);
+  if (c.WarningCount.empty()) {
+    EXPECT_TRUE(SameText(result.Err, ""));
   } else {
-    EXPECT_EQ(Count(result.err, "\n"), 1u) << result.err;
-    EXPECT_NE(result.err.find("warning: " + c.warning_count + " marker(s) left out"),
+    EXPECT_EQ(Count(result.Err, "\n"), 1u) << Abridged(result.Err);
+    EXPECT_NE(result.Err.find("warning: " + c.WarningCount + " marker(s) left out"),
               std::string::npos)
-        << result.err;
+        << Abridged(result.Err);
   }
   // What is kept is still a document of its format.
-  if (c.format == "gpx") {
-    EXPECT_EQ(ValidateGpx(result.out).exitStatus, 0);
+  if (c.Format == "gpx") {
+    EXPECT_EQ(ValidateGpx(result.Out).ExitStatus, 0);
   }
-  if (c.format == "geojson") {
-    EXPECT_TRUE(nlohmann::json::accept(result.out));
+  if (c.Format == "geojson") {
+    EXPECT_TRUE(nlohmann::json::accept(result.Out));
   }
 }
 
@@ -218,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeftOutCase{"Across180Gpx", kAcross180, "gpx", 3, "4"},
                       LeftOutCase{"Across180GeoJson", kAcross180, "geojson", 7, ""},
                       LeftOutCase{"AcrossThePoleGpx", kAcrossThePole, "gpx", 2, "1"}),
-    [](const ::testing::TestParamInfo<LeftOutCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LeftOutCase>& info) { return info.param.Name; });
 
 TEST(FormatTest, OptionsThatDoNotFitTheFormatAreUsageErrors) {
   for (const auto& arguments :
@@ -228,9 +233,9 @@ TEST(FormatTest, OptionsThatDoNotFitTheFormatAreUsageErrors) {
         std::vector<std::string>{"1", "2", "3", "4", "--format"},
         std::vector<std::string>{"--route", "a.txt", "b.txt"}}) {
     const ProgramResult result = Cli(arguments);
-    EXPECT_EQ(result.exitStatus, 2) << arguments[1];
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("Usage: rumbalis-cli"), std::string::npos);
+    EXPECT_EQ(result.ExitStatus, 2) << arguments[1];
+    EXPECT_TRUE(SameText(result.Out, ""));
+    EXPECT_NE(result.Err.find("Usage: rumbalis-cli"), std::string::npos);
   }
 }
 
@@ -249,21 +254,21 @@ std::vector<std::vector<std::string>> FieldsOfLines(const std::string& lines) {
 // A list long enough to be made by two threads reaches every format whole and in order.
 TEST(FormatTest, LongListsCarryEveryMarkerInOrder) {
   const std::vector<std::string> meridian = {"0", "0", "0", "360", "Hito"};
-  const auto expected = FieldsOfLines(Segment("lines", meridian).out);
+  const auto expected = FieldsOfLines(Segment("lines", meridian).Out);
   ASSERT_EQ(expected.size(), 159999u);
 
   const ProgramResult csv = Segment("csv", meridian);
-  EXPECT_EQ(csv.exitStatus, 0);
-  auto rows = ReadCsv(csv.out);
+  EXPECT_EQ(csv.ExitStatus, 0);
+  auto rows = ReadCsv(csv.Out);
   ASSERT_FALSE(rows.empty());
   rows.erase(rows.begin());  // the header
   EXPECT_TRUE(rows == expected);
 
   // One feature per line, each with the lines' own number texts.
   const ProgramResult geojson = Segment("geojson", meridian);
-  EXPECT_EQ(geojson.exitStatus, 0);
-  EXPECT_TRUE(nlohmann::json::accept(geojson.out));
-  std::istringstream document(geojson.out);
+  EXPECT_EQ(geojson.ExitStatus, 0);
+  EXPECT_TRUE(nlohmann::json::accept(geojson.Out));
+  std::istringstream document(geojson.Out);
   std::string line;
   std::getline(document, line);  // the collection's start
   for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -15,6 +15,7 @@
 #include "tests/cli/format_readers.h"
 #include "tests/cli/route_file.h"
 #include "tests/cli/run_program.h"
+#include "tests/same_text.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ using rumbalis::testing::ReadCsv;
 using rumbalis::testing::RouteFile;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::ValidateGpx;
+using rumbalis::testing_support::Abridged;
+using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const ProgramSetup& setup = {}) {
   return RunProgram(RUMBALIS_CLI, arguments, setup);
@@ -31,7 +34,7 @@ ProgramResult Cli(const std::vector<std::string>& arguments, const ProgramSetup&
 
 ProgramResult RouteFromInput(const std::string& format, const std::string& route) {
   ProgramSetup setup;
-  setup.input = route;
+  setup.Input = route;
   return Cli({"--route", "--format", format}, setup);
 }
 
@@ -40,14 +43,14 @@ const std::vector<std::string> kFormats = {"lines", "json", "csv", "gpx", "geojs
 // A marker as a document gives it back: its point, and its name (the segment's name followed
 // by the marker's index).
 struct Marker {
-  double lon = 0;
-  double lat = 0;
-  std::string name;
+  double Lon = 0;
+  double Lat = 0;
+  std::string Name;
   bool operator==(const Marker&) const = default;
 };
 
 void PrintTo(const Marker& marker, std::ostream* os) {
-  *os << marker.lon << " " << marker.lat << " " << ::testing::PrintToString(marker.name);
+  *os << marker.Lon << " " << marker.Lat << " " << ::testing::PrintToString(marker.Name);
 }
 
 // "Marker ( LON LAT NAME 2 )": the name is whatever lies between the latitude's blank and the
@@ -67,9 +70,9 @@ Marker FromMarkerLine(std::string_view line) {
     return std::stod(text);
   };
   Marker marker;
-  marker.lon = take_number();
-  marker.lat = take_number();
-  marker.name = rest;
+  marker.Lon = take_number();
+  marker.Lat = take_number();
+  marker.Name = rest;
   return marker;
 }
 
@@ -130,8 +133,8 @@ std::vector<Marker> GeoJsonMarkers(const std::string& text) {
 
 std::string XPath(const std::string& document, const std::string& expression) {
   const ProgramResult result = RunProgram(XMLLINT, {"--xpath", expression, "-"}, document);
-  EXPECT_EQ(result.exitStatus, 0) << expression << ": " << result.err;
-  return result.out;
+  EXPECT_EQ(result.ExitStatus, 0) << expression << ": " << Abridged(result.Err);
+  return result.Out;
 }
 
 std::size_t GpxWaypointCount(const std::string& document) {
@@ -146,9 +149,9 @@ Marker GpxMarker(const std::string& document, std::size_t k) {
   if (text.ends_with('\n')) text.pop_back();  // xmllint ends what it prints with a line feed
   std::istringstream fields(text);
   Marker marker;
-  fields >> marker.lon >> marker.lat;
+  fields >> marker.Lon >> marker.Lat;
   fields.get();  // the blank before the name
-  std::getline(fields, marker.name, '\0');
+  std::getline(fields, marker.Name, '\0');
   return marker;
 }
 
@@ -156,9 +159,9 @@ Marker GpxMarker(const std::string& document, std::size_t k) {
 // only for short documents).
 std::vector<Marker> GpxMarkers(const std::string& document) {
   const ProgramResult validation = ValidateGpx(document);
-  EXPECT_EQ(validation.exitStatus, 0) << validation.err;
+  EXPECT_EQ(validation.ExitStatus, 0) << Abridged(validation.Err);
   std::vector<Marker> markers;
-  if (validation.exitStatus != 0) return markers;
+  if (validation.ExitStatus != 0) return markers;
   const std::size_t count = GpxWaypointCount(document);
   for (std::size_t k = 1; k <= count; ++k) markers.push_back(GpxMarker(document, k));
   return markers;
@@ -230,28 +233,28 @@ TEST(HostileRouteTest, AHundredThousandWaypointsInEveryFormat) {
   for (const std::string& format : kFormats) {
     SCOPED_TRACE(format);
     const ProgramResult result = RouteFromInput(format, route);
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_TRUE(SameText(result.Err, ""));
     if (format == "json") {
-      EXPECT_EQ(SplitLines(result.out).size(), kWaypoints - 1u);  // one object per segment
+      EXPECT_EQ(SplitLines(result.Out).size(), kWaypoints - 1u);  // one object per segment
     }
     if (format != "gpx") {
-      ExpectMarkers(ReadMarkers(format, result.out), expected);
+      ExpectMarkers(ReadMarkers(format, result.Out), expected);
       continue;
     }
     // Too many waypoints to read one by one: valid, counted, and the last one read back.
-    const ProgramResult validation = ValidateGpx(result.out);
-    EXPECT_EQ(validation.exitStatus, 0) << validation.err;
-    EXPECT_EQ(GpxWaypointCount(result.out), expected.size());
-    EXPECT_EQ(GpxMarker(result.out, expected.size()), expected.back());
+    const ProgramResult validation = ValidateGpx(result.Out);
+    EXPECT_EQ(validation.ExitStatus, 0) << Abridged(validation.Err);
+    EXPECT_EQ(GpxWaypointCount(result.Out), expected.size());
+    EXPECT_EQ(GpxMarker(result.Out, expected.size()), expected.back());
   }
 }
 
 struct HostileName {
-  const char* label;
-  std::string typed;  // as written in the route, and as the lines format keeps it
-  std::string utf8;   // as json, csv and geojson hold it: bytes that are not UTF-8 as U+FFFD
-  std::string xml;    // as gpx holds it: also characters that XML does not allow as U+FFFD
+  const char* Label;
+  std::string Typed;  // as written in the route, and as the lines format keeps it
+  std::string Utf8;   // as json, csv and geojson hold it: bytes that are not UTF-8 as U+FFFD
+  std::string Xml;    // as gpx holds it: also characters that XML does not allow as U+FFFD
 };
 
 const std::string kFffd = "\xEF\xBF\xBD";  // U+FFFD, the replacement character
@@ -274,6 +277,7 @@ const std::vector<HostileName> kHostileNames = {
     {"TabAndTrailingBlank", "tab\there ", "tab\there ", "tab\there "},
     {"NotACharacterInXml", "\u00F1and\u00FA\uFFFF", "\u00F1and\u00FA\uFFFF",
      "\u00F1and\u00FA\uFFFD"},
+    {"ReversedByteOrderMark", "\uFFFE at the start", "\uFFFE at the start", "\uFFFD at the start"},
     {"LooksLikeAComment", "#not a comment", "#not a comment", "#not a comment"},
     {"Empty", "", "", ""},
 };
@@ -288,18 +292,18 @@ class HostileNamesTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(HostileNamesTest, StayValidAndReadBackAsTheirText) {
   const std::string& format = GetParam();
-  std::string HostileName::*form = format == "lines" ? &HostileName::typed
-                                   : format == "gpx" ? &HostileName::xml
-                                                     : &HostileName::utf8;
+  std::string HostileName::*form = format == "lines" ? &HostileName::Typed
+                                   : format == "gpx" ? &HostileName::Xml
+                                                     : &HostileName::Utf8;
   const ProgramResult result =
-      RouteFromInput(format, BackAndForthRoute(NamesAsWritten(&HostileName::typed)));
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.err, "");
-  const std::vector<Marker> markers = ReadMarkers(format, result.out);
+      RouteFromInput(format, BackAndForthRoute(NamesAsWritten(&HostileName::Typed)));
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_TRUE(SameText(result.Err, ""));
+  const std::vector<Marker> markers = ReadMarkers(format, result.Out);
   const std::vector<Marker> expected = BackAndForthMarkers(NamesAsWritten(form));
   ASSERT_EQ(markers.size(), expected.size());
   for (std::size_t i = 0; i < markers.size(); ++i) {
-    EXPECT_EQ(markers[i], expected[i]) << kHostileNames[i / 3].label;
+    EXPECT_EQ(markers[i], expected[i]) << kHostileNames[i / 3].Label;
   }
 }
 
@@ -319,9 +323,9 @@ TEST(HostileRouteTest, AMegabyteNameInEveryFormat) {
   for (const std::string& format : kFormats) {
     SCOPED_TRACE(format);
     const ProgramResult result = Cli({"--route", file.Path(), "--format", format});
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.err, "");
-    const std::vector<Marker> markers = ReadMarkers(format, result.out);
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_TRUE(SameText(result.Err, ""));
+    const std::vector<Marker> markers = ReadMarkers(format, result.Out);
     ASSERT_EQ(markers.size(), expected.size());
     for (std::size_t i = 0; i < markers.size(); ++i) {
       EXPECT_TRUE(markers[i] == expected[i]) << "marker " << i;  // a megabyte is not printed
@@ -345,20 +349,21 @@ TEST(HostileRouteTest, FailingSegmentsInTheMiddleLeaveValidDocuments) {
   for (const char* format : {"json", "csv", "gpx", "geojson"}) {
     SCOPED_TRACE(format);
     const ProgramResult result = RouteFromInput(format, route);
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, "line 4: Floating point overflow.\nline 5: Floating point overflow.\n");
-    EXPECT_EQ(ReadMarkers(format, result.out), expected);
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_TRUE(SameText(result.Err,
+                         "line 4: Floating point overflow.\nline 5: Floating point overflow.\n"));
+    EXPECT_EQ(ReadMarkers(format, result.Out), expected);
   }
 }
 
 // The named line is one a route cannot have: a single field.
 void ExpectSingleFieldLineNamed(const ProgramResult& result, const std::string& route) {
-  EXPECT_EQ(result.exitStatus, 2);
-  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.ExitStatus, 2);
+  EXPECT_TRUE(SameText(result.Out, ""));
   const std::string prefix = "rumbalis-cli: line ";
-  ASSERT_TRUE(result.err.starts_with(prefix)) << result.err.substr(0, 200);
-  const std::size_t number = std::stoul(result.err.substr(prefix.size()));
-  EXPECT_NE(result.err.find("Usage: rumbalis-cli"), std::string::npos);
+  ASSERT_TRUE(result.Err.starts_with(prefix)) << Abridged(result.Err);
+  const std::size_t number = std::stoul(result.Err.substr(prefix.size()));
+  EXPECT_NE(result.Err.find("Usage: rumbalis-cli"), std::string::npos);
   std::istringstream lines(route);
   std::string line;
   for (std::size_t i = 0; i < number; ++i) ASSERT_TRUE(std::getline(lines, line)) << number;
@@ -397,9 +402,10 @@ TEST(HostileRouteTest, ADirectoryIsNotARoute) {
   for (const std::string& format : kFormats) {
     SCOPED_TRACE(format);
     const ProgramResult result = Cli({"--route", folder, "--format", format});
-    EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "rumbalis-cli: cannot open the route " + folder + ": Is a directory\n");
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_TRUE(SameText(result.Out, ""));
+    EXPECT_TRUE(SameText(result.Err,
+                         "rumbalis-cli: cannot open the route " + folder + ": Is a directory\n"));
   }
 }
 
@@ -411,28 +417,29 @@ TEST(HostileRouteTest, AReaderThatGoesAwayEndsEveryFormatQuietly) {
     for (const std::string& format : kFormats) {
       SCOPED_TRACE(format + (sigpipe_ignored ? " SIGPIPE ignored" : ""));
       ProgramSetup setup;
-      setup.input = route;
-      setup.outputLimit = 16;
-      setup.sigpipeIgnored = sigpipe_ignored;
+      setup.Input = route;
+      setup.OutputLimit = 16;
+      setup.SigpipeIgnored = sigpipe_ignored;
       const ProgramResult result = Cli({"--route", "--format", format}, setup);
       // Ended by SIGPIPE as a pipe's writer is, or a quiet exit; never a crash or a message.
-      EXPECT_TRUE(result.exitStatus == 128 + SIGPIPE || result.exitStatus == 0)
-          << result.exitStatus;
-      EXPECT_EQ(result.err, "");
-      EXPECT_GE(result.out.size(), 16u);
+      EXPECT_TRUE(result.ExitStatus == 128 + SIGPIPE || result.ExitStatus == 0)
+          << result.ExitStatus;
+      EXPECT_TRUE(SameText(result.Err, ""));
+      EXPECT_GE(result.Out.size(), 16u);
     }
   }
 }
 
 TEST(HostileRouteTest, AFullDiskIsReportedOnceWithStatusThree) {
   ProgramSetup setup;
-  setup.input = BackAndForthRoute({"A", "B", "C"});
-  setup.outputPath = "/dev/full";
+  setup.Input = BackAndForthRoute({"A", "B", "C"});
+  setup.OutputPath = "/dev/full";
   for (const std::string& format : kFormats) {
     SCOPED_TRACE(format);
     const ProgramResult result = Cli({"--route", "--format", format}, setup);
-    EXPECT_EQ(result.exitStatus, 3);
-    EXPECT_EQ(result.err, "rumbalis-cli: cannot write the output: No space left on device\n");
+    EXPECT_EQ(result.ExitStatus, 3);
+    EXPECT_TRUE(
+        SameText(result.Err, "rumbalis-cli: cannot write the output: No space left on device\n"));
   }
 }
 

@@ -11,24 +11,27 @@
 
 #include "cli/run_cli.h"
 #include "tests/cli/three_markers.h"
+#include "tests/same_text.h"
 
 namespace {
 
 using rumbalis::testing::ThreeLines;
 using rumbalis::testing::ThreeMarkers;
+using rumbalis::testing_support::SameText;
 
 constexpr std::size_t kMegabyte = 1 << 20;
 
 struct CliRun {
-  int exitStatus;
-  std::string out;
-  std::string err;
+  int ExitStatus;
+  std::string Out;
+  std::string Err;
   bool operator==(const CliRun&) const = default;
 };
 
 void PrintTo(const CliRun& run, std::ostream* os) {
-  *os << "status " << run.exitStatus << ", output " << testing::PrintToString(run.out.substr(0, 120))
-      << ", errors " << testing::PrintToString(run.err);
+  *os << "status " << run.ExitStatus << ", output "
+      << testing::PrintToString(run.Out.substr(0, 120)) << ", errors "
+      << testing::PrintToString(run.Err);
 }
 
 std::string ReadAll(std::FILE* file) {
@@ -54,23 +57,23 @@ TEST(MegabyteArgumentsTest, AMegabyteNameIsCarriedIntoEveryLine) {
   std::string name(kMegabyte, 'N');
   name[0] = '\xFF';  // not UTF-8 either
   const CliRun plain = RunInProcess(ThreeMarkers(name));
-  EXPECT_EQ(plain.exitStatus, 0);
-  EXPECT_TRUE(plain.out == ThreeLines(name)) << "the lines differ";
+  EXPECT_EQ(plain.ExitStatus, 0);
+  EXPECT_TRUE(SameText(plain.Out, ThreeLines(name)));
 
   std::vector<std::string> arguments = ThreeMarkers(name);
   arguments.insert(arguments.begin(), "--json");
   const CliRun json = RunInProcess(arguments);
-  ASSERT_EQ(json.exitStatus, 0);
-  const auto object = nlohmann::json::parse(json.out);
+  ASSERT_EQ(json.ExitStatus, 0);
+  const auto object = nlohmann::json::parse(json.Out);
   EXPECT_TRUE(object["lines"][2] == "Marker ( 0.00000 0.00675 \xEF\xBF\xBD" + name.substr(1) +
                                         "3 2 )");
 }
 
 // Each megabyte coordinate reads as the short text beside it.
 struct LongCoordinate {
-  const char* what;
-  std::string text;
-  std::string shortText;
+  const char* What;
+  std::string Text;
+  std::string ShortText;
 };
 
 TEST(MegabyteArgumentsTest, AMegabyteCoordinateReadsAsItsShortForm) {
@@ -84,9 +87,9 @@ TEST(MegabyteArgumentsTest, AMegabyteCoordinateReadsAsItsShortForm) {
       {"a megabyte of digits", std::string(kMegabyte, '1'), "1e5000"},
   };
   for (const LongCoordinate& coordinate : coordinates) {
-    const CliRun run = RunInProcess({"--summary", "0", "0", "0", coordinate.text, "P"});
-    EXPECT_EQ(run, RunInProcess({"--summary", "0", "0", "0", coordinate.shortText, "P"}))
-        << coordinate.what;
+    const CliRun run = RunInProcess({"--summary", "0", "0", "0", coordinate.Text, "P"});
+    EXPECT_EQ(run, RunInProcess({"--summary", "0", "0", "0", coordinate.ShortText, "P"}))
+        << coordinate.What;
   }
 }
 

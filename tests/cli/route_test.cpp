@@ -8,19 +8,22 @@
 
 #include "tests/cli/route_file.h"
 #include "tests/cli/run_program.h"
+#include "tests/same_text.h"
 
 namespace {
 
 using rumbalis::testing::ProgramResult;
 using rumbalis::testing::RouteFile;
 using rumbalis::testing::RunProgram;
+using rumbalis::testing_support::Abridged;
+using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const std::string& input = {}) {
   return RunProgram(RUMBALIS_CLI, arguments, input);
 }
 
 struct Waypoint {
-  std::string lon, lat, name;
+  std::string Lon, Lat, Name;
 };
 
 // Blanks and tabs between the fields, comments, blank lines, a carriage return before a line
@@ -48,11 +51,11 @@ std::string SeparateRuns(const std::vector<std::string>& options) {
   for (std::size_t k = 0; k + 1 < kWaypoints.size(); ++k) {
     std::vector<std::string> arguments = options;
     arguments.insert(arguments.end(),
-                     {"--", kWaypoints[k].lon, kWaypoints[k].lat, kWaypoints[k + 1].lon,
-                      kWaypoints[k + 1].lat, kWaypoints[k + 1].name});
+                     {"--", kWaypoints[k].Lon, kWaypoints[k].Lat, kWaypoints[k + 1].Lon,
+                      kWaypoints[k + 1].Lat, kWaypoints[k + 1].Name});
     const ProgramResult single = Cli(arguments);
-    EXPECT_EQ(single.exitStatus, 0);
-    out += single.out;
+    EXPECT_EQ(single.ExitStatus, 0);
+    out += single.Out;
   }
   return out;
 }
@@ -68,14 +71,14 @@ TEST_P(RouteChainingTest, GivesTheSegmentsOfSeparateRunsInOrder) {
   std::vector<std::string> from_file = options;
   from_file.insert(from_file.end(), {"--route", file.Path()});
   const ProgramResult result = Cli(from_file);
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out, expected);
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_TRUE(SameText(result.Err, ""));
+  EXPECT_TRUE(SameText(result.Out, expected));
 
   // Standard input from a pipe takes the other path (a temporary copy): the same result.
   std::vector<std::string> from_pipe = options;
   from_pipe.insert(from_pipe.end(), {"--route", "-"});
-  EXPECT_EQ(Cli(from_pipe, kRoute).out, expected);
+  EXPECT_TRUE(SameText(Cli(from_pipe, kRoute).Out, expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RouteChainingTest,
@@ -91,17 +94,18 @@ TEST(RouteTest, AFailingSegmentIsReportedWithItsLineAndTheRouteGoesOn) {
       "0 0.018 D\n"
       "0 0.027 E\n";
   const ProgramResult lines = Cli({"--route"}, route);
-  EXPECT_EQ(lines.exitStatus, 1);
-  EXPECT_EQ(lines.err, "line 4: Floating point overflow.\nline 5: Floating point overflow.\n");
-  EXPECT_EQ(lines.out,
-            "Marker ( 0.00000 0.00225 B1 2 )\nMarker ( 0.00000 0.00450 B2 2 )\n"
-            "Marker ( 0.00000 0.00675 B3 2 )\nMarker ( 0.00000 0.02025 E1 2 )\n"
-            "Marker ( 0.00000 0.02250 E2 2 )\nMarker ( 0.00000 0.02475 E3 2 )\n");
+  EXPECT_EQ(lines.ExitStatus, 1);
+  EXPECT_TRUE(
+      SameText(lines.Err, "line 4: Floating point overflow.\nline 5: Floating point overflow.\n"));
+  EXPECT_TRUE(SameText(lines.Out,
+                       "Marker ( 0.00000 0.00225 B1 2 )\nMarker ( 0.00000 0.00450 B2 2 )\n"
+                       "Marker ( 0.00000 0.00675 B3 2 )\nMarker ( 0.00000 0.02025 E1 2 )\n"
+                       "Marker ( 0.00000 0.02250 E2 2 )\nMarker ( 0.00000 0.02475 E3 2 )\n"));
 
   // In JSON Lines every segment has its object, the failing ones with their error.
   const ProgramResult json = Cli({"--route", "--format", "json"}, route);
-  EXPECT_EQ(json.exitStatus, 1);
-  std::istringstream objects(json.out);
+  EXPECT_EQ(json.ExitStatus, 1);
+  std::istringstream objects(json.Out);
   std::vector<nlohmann::json> parsed;
   for (std::string line; std::getline(objects, line);)
     parsed.push_back(nlohmann::json::parse(line));
@@ -125,10 +129,10 @@ TEST(RouteTest, ALineWithASingleFieldIsAUsageErrorBeforeAnyOutput) {
     const std::string route = LongRouteWithBadLine(bad_line);
     const RouteFile file(route);
     for (const ProgramResult& result : {Cli({"--route", file.Path()}), Cli({"--route"}, route)}) {
-      EXPECT_EQ(result.exitStatus, 2);
-      EXPECT_EQ(result.out, "");
-      EXPECT_NE(result.err.find("line 3001:"), std::string::npos) << result.err;
-      EXPECT_NE(result.err.find("Usage: rumbalis-cli"), std::string::npos);
+      EXPECT_EQ(result.ExitStatus, 2);
+      EXPECT_TRUE(SameText(result.Out, ""));
+      EXPECT_NE(result.Err.find("line 3001:"), std::string::npos) << Abridged(result.Err);
+      EXPECT_NE(result.Err.find("Usage: rumbalis-cli"), std::string::npos);
     }
   }
 }
@@ -136,17 +140,17 @@ TEST(RouteTest, ALineWithASingleFieldIsAUsageErrorBeforeAnyOutput) {
 TEST(RouteTest, ARouteWithFewerThanTwoWaypointsHasNoSegments) {
   for (const char* route : {"", "# only a comment\n\n", "1 2 Alone\n"}) {
     const ProgramResult result = Cli({"--route"}, route);
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_TRUE(SameText(result.Out, ""));
+    EXPECT_TRUE(SameText(result.Err, ""));
   }
 }
 
 TEST(RouteTest, ARouteThatCannotBeReadIsReported) {
   const ProgramResult result = Cli({"--route", "/nonexistent/route.txt"});
-  EXPECT_EQ(result.exitStatus, 2);
-  EXPECT_EQ(result.out, "");
-  EXPECT_NE(result.err.find("/nonexistent/route.txt: No such file or directory"),
+  EXPECT_EQ(result.ExitStatus, 2);
+  EXPECT_TRUE(SameText(result.Out, ""));
+  EXPECT_NE(result.Err.find("/nonexistent/route.txt: No such file or directory"),
             std::string::npos);
 }
 
@@ -154,8 +158,8 @@ TEST(RouteTest, ARouteThatCannotBeReadIsReported) {
 TEST(RouteTest, ALongNameIsKeptWhole) {
   const std::string name(100000, 'n');
   const ProgramResult result = Cli({"--route"}, "0 0\n0 0.0090 " + name + "\n");
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.out.substr(0, 26 + name.size() + 5),
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_EQ(result.Out.substr(0, 26 + name.size() + 5),
             "Marker ( 0.00000 0.00225 " + name + "1 2 )\n");
 }
 

@@ -9,9 +9,9 @@
 namespace rumbalis::testing {
 
 struct ProgramResult {
-  int exitStatus = -1;  // the exit code, or 128 + signal number when a signal ended it
-  std::string out;      // standard output
-  std::string err;      // standard error
+  int ExitStatus = -1;  // the exit code, or 128 + signal number when a signal ended it
+  std::string Out;      // standard output
+  std::string Err;      // standard error
 };
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
@@ -19,11 +19,11 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
 
 // How the program's standard streams are set up, for runs that test a hostile environment.
 struct ProgramSetup {
-  std::string input;       // standard input
-  std::string outputPath;  // when set, standard output is this file, opened for writing
+  std::string Input;       // standard input
+  std::string OutputPath;  // when set, standard output is this file, opened for writing
   // Standard output is closed, as by a reader that went away, once this much has been read.
-  std::size_t outputLimit = static_cast<std::size_t>(-1);
-  bool sigpipeIgnored = false;  // the program starts with SIGPIPE ignored instead of default
+  std::size_t OutputLimit = static_cast<std::size_t>(-1);
+  bool SigpipeIgnored = false;  // the program starts with SIGPIPE ignored instead of default
 };
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,

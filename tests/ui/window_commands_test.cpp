@@ -226,11 +226,11 @@ void WindowCommandsTest::failingCalculateShowsTheErrorBoxAndLeavesTheWindowUsabl
   QTest::keyClick(&arrivalLat, Qt::Key_C, Qt::AltModifier);
   QTRY_VERIFY(closer.Shown().has_value());
   const ShownBox& box = *closer.Shown();
-  QCOMPARE(box.title, QStringLiteral("Unit7_window"));
-  QCOMPARE(box.text, QStringLiteral("Floating point overflow."));
-  QCOMPARE(box.icon, QMessageBox::Critical);
-  QCOMPARE(box.buttons, QMessageBox::Ok);
-  QVERIFY(box.modal);
+  QCOMPARE(box.Title, QStringLiteral("Unit7_window"));
+  QCOMPARE(box.Text, QStringLiteral("Floating point overflow."));
+  QCOMPARE(box.Icon, QMessageBox::Critical);
+  QCOMPARE(box.Buttons, QMessageBox::Ok);
+  QVERIFY(box.Modal);
 
   QTRY_COMPARE(Focused(), QStringLiteral("Edit4"));
   QCOMPARE(ListText(), QString());
@@ -265,9 +265,9 @@ void WindowCommandsTest::listFarBeyondTheGlobeIsRefused() {
   ErrorBoxCloser closer;
   Click("Button1");
   QVERIFY(closer.Shown().has_value());
-  QVERIFY2(closer.Shown()->text.startsWith(QStringLiteral("Demasiados marcadores")),
-           qPrintable(closer.Shown()->text));
-  QCOMPARE(closer.Shown()->icon, QMessageBox::Critical);
+  QVERIFY2(closer.Shown()->Text.startsWith(QStringLiteral("Demasiados marcadores")),
+           qPrintable(closer.Shown()->Text));
+  QCOMPARE(closer.Shown()->Icon, QMessageBox::Critical);
   QCOMPARE(ListText(), QString());
   QCOMPARE(LabelText("Label14"), count);
   QCOMPARE(LabelText("Label13"), QStringLiteral("0.0"));

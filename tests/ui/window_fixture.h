@@ -11,8 +11,19 @@
 #include <optional>
 
 #include "core/arithmetic/float_environment.h"
+#include "tests/same_text.h"
 #include "ui/application.h"
 #include "ui/unit7.h"
+
+// QVERIFY for long texts (std::string or std::string_view): on a difference, SameText's short
+// account of where they part. QCOMPARE shows only the first 256 characters of each text, which
+// for a long list are most often the same on both sides.
+#define RUMBALIS_VERIFY_SAME_TEXT(actual, expected)              \
+  do {                                                           \
+    const ::testing::AssertionResult same =                      \
+        ::rumbalis::testing_support::SameText(actual, expected); \
+    QVERIFY2(same, same.message());                              \
+  } while (false)
 
 // The executable is named "Unit7_Window.test": its application title is "Unit7_window".
 #define RUMBALIS_WINDOW_TEST_MAIN(TestClass)        \
@@ -51,11 +62,11 @@ QByteArray ClipboardBytes();
 
 // What an error box showed.
 struct ShownBox {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons buttons;
-  bool modal = false;
+  QString Title;
+  QString Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons Buttons;
+  bool Modal = false;
 };
 
 // Watches for the next message box while it lives, reads it and closes it with OK.

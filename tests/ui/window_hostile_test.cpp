@@ -24,10 +24,10 @@ constexpr std::array<const char*, 3> kValueLabels = {"Label17", "Label14", "Labe
 
 // What the window shows, and what each command should make of it.
 struct WindowState {
-  std::array<QString, 5> fields;
-  QString list;
-  std::array<QString, 3> values;
-  QString error;  // the text of the error box the last command showed, if any
+  std::array<QString, 5> Fields;
+  QString List;
+  std::array<QString, 3> Values;
+  QString Error;  // the text of the error box the last command showed, if any
 
   bool operator==(const WindowState&) const = default;
 };
@@ -36,12 +36,12 @@ struct WindowState {
 class ExpectedCalculate : public rumbalis::SegmentOutput {
  public:
   explicit ExpectedCalculate(WindowState& state) : state_(state) {}
-  void ClearCodeList() override { state_.list.clear(); }
-  void ShowDistance(std::string_view text) override { state_.values[0] = Q(text); }
-  void ShowMarkerCount(std::string_view text) override { state_.values[1] = Q(text); }
-  void ShowDirection(std::string_view text) override { state_.values[2] = Q(text); }
+  void ClearCodeList() override { state_.List.clear(); }
+  void ShowDistance(std::string_view text) override { state_.Values[0] = Q(text); }
+  void ShowMarkerCount(std::string_view text) override { state_.Values[1] = Q(text); }
+  void ShowDirection(std::string_view text) override { state_.Values[2] = Q(text); }
   void AddCodeLine(const rumbalis::CodeLine& line) override {
-    state_.list += Q(line.Text) + "\r\n";
+    state_.List += Q(line.Text) + "\r\n";
   }
 
  private:
@@ -57,29 +57,29 @@ constexpr std::array<Command, 4> kCommands = {Command::kCalculate, Command::kCle
 constexpr std::array<const char*, 4> kButtons = {"Button1", "Button2", "Button3", "Button4"};
 
 WindowState Expect(WindowState state, Command command) {
-  state.error.clear();
+  state.Error.clear();
   switch (command) {
     case Command::kCalculate: {
       std::array<std::string, 5> texts;
-      for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = state.fields[i].toStdString();
+      for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = state.Fields[i].toStdString();
       ExpectedCalculate output(state);
       try {
         rumbalis::CalculateSegment({texts[0], texts[1], texts[2], texts[3], texts[4]}, output);
       } catch (const rumbalis::EMathError& error) {
-        state.error = QString::fromStdString(rumbalis::WithFullStop(error.what()));
+        state.Error = QString::fromStdString(rumbalis::WithFullStop(error.what()));
       }
       break;
     }
     case Command::kClearAll:
-      state.fields = {};
-      state.list.clear();
-      state.values = {};
+      state.Fields = {};
+      state.List.clear();
+      state.Values = {};
       break;
     case Command::kCopyCode:
       break;
     case Command::kNextSegment:
-      state.fields = {state.fields[2], state.fields[3], QString(), QString(), QString()};
-      state.list.clear();
+      state.Fields = {state.Fields[2], state.Fields[3], QString(), QString(), QString()};
+      state.List.clear();
       break;
   }
   return state;
@@ -107,18 +107,18 @@ class WindowHostileTest : public WindowFixture {
   }
   WindowState Observed(const QString& error) {
     WindowState state;
-    for (std::size_t i = 0; i < kFields.size(); ++i) state.fields[i] = Field(kFields[i]);
-    state.list = List().Text();
+    for (std::size_t i = 0; i < kFields.size(); ++i) state.Fields[i] = Field(kFields[i]);
+    state.List = List().Text();
     for (std::size_t i = 0; i < kValueLabels.size(); ++i)
-      state.values[i] = Find<QLabel>(kValueLabels[i]).text();
-    state.error = error;
+      state.Values[i] = Find<QLabel>(kValueLabels[i]).text();
+    state.Error = error;
     return state;
   }
   // Clicks the command's button and returns the error box text it showed, if any.
   QString Run(Command command) {
     ErrorBoxCloser closer;
     Click(kButtons[static_cast<std::size_t>(command)]);
-    return closer.Shown() ? closer.Shown()->text : QString();
+    return closer.Shown() ? closer.Shown()->Text : QString();
   }
   QString Field(const char* name) { return Find<QLineEdit>(name).text(); }
   CodeList& List() { return Find<CodeList>("Memo1"); }
@@ -148,8 +148,8 @@ void WindowHostileTest::everyCommandInEveryOrder() {
           const QString error = Run(command);
           QCOMPARE(Observed(error), expected);
           // An empty list copies an empty selection, which leaves the clipboard as it was.
-          if (command == Command::kCopyCode && !expected.list.isEmpty()) {
-            QCOMPARE(ClipboardBytes(), expected.list.toUtf8());
+          if (command == Command::kCopyCode && !expected.List.isEmpty()) {
+            QCOMPARE(ClipboardBytes(), expected.List.toUtf8());
           }
         }
       }
@@ -163,8 +163,8 @@ void WindowHostileTest::megabyteFieldsAreKeptAndRead() {
   // A megabyte of digits is beyond the extended range; a megabyte of letters reads as 0.
   Type({"0", "0", "0", digits, letters});
   QCOMPARE(Run(Command::kCalculate), QStringLiteral("Floating point overflow."));
-  QCOMPARE(Field("Edit4"), digits);
-  QCOMPARE(Field("Edit6"), letters);
+  RUMBALIS_VERIFY_SAME_TEXT(Field("Edit4").toStdString(), digits.toStdString());
+  RUMBALIS_VERIFY_SAME_TEXT(Field("Edit6").toStdString(), letters.toStdString());
 
   Find<QLineEdit>("Edit4").setText("0.0090");
   QCOMPARE(Run(Command::kCalculate), QString());
@@ -203,11 +203,11 @@ void WindowHostileTest::pastedLinesAreCopiedAsPasted() {
   List().setFocus();
   List().selectAll(true);
   QTest::keyClick(&List(), Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(List().Text(), pasted);
+  RUMBALIS_VERIFY_SAME_TEXT(List().Text().toStdString(), pasted.toStdString());
 
   QApplication::clipboard()->clear();
   QCOMPARE(Run(Command::kCopyCode), QString());
-  QCOMPARE(ClipboardBytes(), pasted.toUtf8());
+  RUMBALIS_VERIFY_SAME_TEXT(ClipboardBytes().toStdString(), pasted.toStdString());
 }
 
 void WindowHostileTest::calculatingALongSegmentAgainAndAgainKeepsOneList() {

@@ -47,13 +47,13 @@ TEST(Arithmetic, InfinitiesAreStoredAndCarriedWithoutError) {
 }
 
 struct RaisingCase {
-  const char* name;
-  std::function<void()> operation;
-  std::string message;
+  const char* Name;
+  std::function<void()> Operation;
+  std::string Message;
 };
 
 void PrintTo(const RaisingCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class RaisingOperation : public testing::TestWithParam<RaisingCase> {};
@@ -66,10 +66,10 @@ TEST_P(RaisingOperation, RaisesItsKindAndRestoresTheEnvironment) {
   ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
   ASSERT_FALSE(FloatingPointEnvironmentInForce());
   try {
-    c.operation();
-    ADD_FAILURE() << c.name << " raised nothing";
+    c.Operation();
+    ADD_FAILURE() << c.Name << " raised nothing";
   } catch (const EMathError& error) {
-    EXPECT_EQ(error.what(), c.message);
+    EXPECT_EQ(error.what(), c.Message);
   }
   EXPECT_TRUE(FloatingPointEnvironmentInForce());
   EXPECT_EQ(std::fegetround(), FE_TONEAREST);
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 kOverflow},
                     RaisingCase{"QuotientOverflow", [] { Div(1e4000L, 1e-4000L); }, kOverflow},
                     RaisingCase{"StoreOverflow", [] { StoreDouble(1e309L); }, kOverflow}),
-    [](const testing::TestParamInfo<RaisingCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RaisingCase>& info) { return std::string(info.param.Name); });
 
 TEST(Arithmetic, ErrorKindsAreMathErrors) {
   EXPECT_THROW(Div(0, 0), EInvalidOp);

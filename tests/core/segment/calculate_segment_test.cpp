@@ -20,8 +20,8 @@ using Calls = std::vector<std::string>;
 
 // The five input texts, in the window's order.
 struct Inputs {
-  std::string startLon, startLat, arrivalLon, arrivalLat, name;
-  SegmentTexts Texts() const { return {startLon, startLat, arrivalLon, arrivalLat, name}; }
+  std::string StartLon, StartLat, ArrivalLon, ArrivalLat, Name;
+  SegmentTexts Texts() const { return {StartLon, StartLat, ArrivalLon, ArrivalLat, Name}; }
 };
 
 RecordingOutput Calculate(const Inputs& in, SegmentValues& values) {
@@ -36,27 +36,27 @@ RecordingOutput Calculate(const Inputs& in) {
 }
 
 struct ShownCase {
-  Inputs in;
-  std::string distance, count, direction;
-  std::size_t lineCount;
+  Inputs In;
+  std::string Distance, Count, Direction;
+  std::size_t LineCount;
 };
 
 void PrintTo(const ShownCase& c, std::ostream* os) {
-  *os << '"' << c.in.startLon << "\" \"" << c.in.startLat << "\" \"" << c.in.arrivalLon << "\" \""
-      << c.in.arrivalLat << '"';
+  *os << '"' << c.In.StartLon << "\" \"" << c.In.StartLat << "\" \"" << c.In.ArrivalLon << "\" \""
+      << c.In.ArrivalLat << '"';
 }
 
 class CalculateSegmentShows : public testing::TestWithParam<ShownCase> {};
 
 TEST_P(CalculateSegmentShows, TextsInOrderThenTheLines) {
   const ShownCase& c = GetParam();
-  const RecordingOutput output = Calculate(c.in);
-  ASSERT_EQ(output.calls.size(), 4 + c.lineCount);
-  EXPECT_EQ(Calls(output.calls.begin(), output.calls.begin() + 4),
-            (Calls{"ClearCodeList", "ShowDistance: " + c.distance, "ShowMarkerCount: " + c.count,
-                   "ShowDirection: " + c.direction}));
-  EXPECT_EQ(output.lines.size(), c.lineCount);
-  EXPECT_EQ(output.announced_lines.value_or(0), c.lineCount);
+  const RecordingOutput output = Calculate(c.In);
+  ASSERT_EQ(output.Calls.size(), 4 + c.LineCount);
+  EXPECT_EQ(Calls(output.Calls.begin(), output.Calls.begin() + 4),
+            (Calls{"ClearCodeList", "ShowDistance: " + c.Distance, "ShowMarkerCount: " + c.Count,
+                   "ShowDirection: " + c.Direction}));
+  EXPECT_EQ(output.Lines.size(), c.LineCount);
+  EXPECT_EQ(output.AnnouncedLines.value_or(0), c.LineCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{{"0", "0", "0", "19327352.832", "P"}, "2147483648.0", "     0", "0.0", 0}));
 
 TEST(CalculateSegment, WorkedExampleListsThreeHitoLines) {
-  EXPECT_EQ(Calculate({"-58.5", "-34.6", "-58.49", "-34.595", "Hito"}).calls,
+  EXPECT_EQ(Calculate({"-58.5", "-34.6", "-58.49", "-34.595", "Hito"}).Calls,
             (Calls{"ClearCodeList", "ShowDistance:    1.1", "ShowMarkerCount:      4",
                    "ShowDirection: 63.4", "AddCodeLine: Marker ( -58.49750 -34.59875 Hito1 2 )",
                    "AddCodeLine: Marker ( -58.49500 -34.59750 Hito2 2 )",
@@ -98,18 +98,18 @@ TEST(CalculateSegment, WorkedExampleListsThreeHitoLines) {
 }
 
 struct LinesCase {
-  Inputs in;
-  Calls lines;
+  Inputs In;
+  Calls Lines;
 };
 
 void PrintTo(const LinesCase& c, std::ostream* os) {
-  *os << '"' << c.in.name << '"';
+  *os << '"' << c.In.Name << '"';
 }
 
 class CalculateSegmentLists : public testing::TestWithParam<LinesCase> {};
 
 TEST_P(CalculateSegmentLists, Lines) {
-  EXPECT_EQ(Calculate(GetParam().in).lines, GetParam().lines);
+  EXPECT_EQ(Calculate(GetParam().In).Lines, GetParam().Lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,19 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculateSegment, HairWestOfNorthKeepsNegativeZeroLongitudes) {
   const RecordingOutput output = Calculate({"0", "0", "-0.000001", "10", "P"});
-  ASSERT_GE(output.calls.size(), 4u);
-  EXPECT_EQ(output.calls[1], "ShowDistance: 1111.1");
-  EXPECT_EQ(output.calls[2], "ShowMarkerCount:   4444");
-  EXPECT_EQ(output.calls[3], "ShowDirection: 360.0");
-  ASSERT_EQ(output.lines.size(), 4443u);
-  for (std::size_t i = 0; i < output.lines.size(); ++i) {
-    const std::string& line = output.lines[i];
+  ASSERT_GE(output.Calls.size(), 4u);
+  EXPECT_EQ(output.Calls[1], "ShowDistance: 1111.1");
+  EXPECT_EQ(output.Calls[2], "ShowMarkerCount:   4444");
+  EXPECT_EQ(output.Calls[3], "ShowDirection: 360.0");
+  ASSERT_EQ(output.Lines.size(), 4443u);
+  for (std::size_t i = 0; i < output.Lines.size(); ++i) {
+    const std::string& line = output.Lines[i];
     const std::string ending = " P" + std::to_string(i + 1) + " 2 )";
     ASSERT_EQ(line.rfind("Marker ( -0.00000 ", 0), 0u) << line;
     ASSERT_EQ(line.substr(line.size() - ending.size()), ending) << line;
   }
-  EXPECT_EQ(output.lines.front(), "Marker ( -0.00000 0.00225 P1 2 )");
-  EXPECT_EQ(output.lines.back(), "Marker ( -0.00000 9.99775 P4443 2 )");
+  EXPECT_EQ(output.Lines.front(), "Marker ( -0.00000 0.00225 P1 2 )");
+  EXPECT_EQ(output.Lines.back(), "Marker ( -0.00000 9.99775 P4443 2 )");
 }
 
 TEST(CalculateSegment, LongitudeKilometresAreShortenedByTheCosineOfTheMeanLatitude) {
@@ -160,14 +160,14 @@ TEST(CalculateSegment, WorksOnTheProgramsWorkingValues) {
 
 // A run that stops at an error: the calls made before it stand, nothing follows.
 struct FailingCase {
-  const char* step;
-  Inputs in;
-  std::string message;
-  Calls calls;
+  const char* Step;
+  Inputs In;
+  std::string Message;
+  Calls EarlierCalls;
 };
 
 void PrintTo(const FailingCase& c, std::ostream* os) {
-  *os << c.step;
+  *os << c.Step;
 }
 
 class CalculateSegmentFails : public testing::TestWithParam<FailingCase> {};
@@ -177,12 +177,12 @@ TEST_P(CalculateSegmentFails, RaisesAfterTheEarlierCalls) {
   RecordingOutput output;
   SegmentValues values;
   try {
-    CalculateSegment(c.in.Texts(), output, values);
+    CalculateSegment(c.In.Texts(), output, values);
     ADD_FAILURE() << "no error";
   } catch (const EMathError& error) {
-    EXPECT_EQ(error.what(), c.message);
+    EXPECT_EQ(error.what(), c.Message);
   }
-  EXPECT_EQ(output.calls, c.calls);
+  EXPECT_EQ(output.Calls, c.EarlierCalls);
 }
 
 const std::string kOverflow = "Floating point overflow";
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0", "1e21", "1e5120", "1e21", "P"},
                     kInvalid,
                     kCleared}),
-    [](const testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.step); });
+    [](const testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.Step); });
 
 // Working values with a mark that no calculation here produces.
 constexpr double kOld = 7.5;

@@ -32,8 +32,8 @@ SegmentValues Segment(double startLon, double startLat, double deltaLon, double 
 Lines Listed(SegmentValues v) {
   RecordingOutput output;
   ListMarkers(output, v);
-  EXPECT_EQ(output.calls.size(), output.lines.size()) << "ListMarkers only adds lines";
-  return output.lines;
+  EXPECT_EQ(output.Calls.size(), output.Lines.size()) << "ListMarkers only adds lines";
+  return output.Lines;
 }
 
 TEST(ListMarkers, ListsEveryIndexBetweenTheEnds) {
@@ -69,8 +69,8 @@ TEST(ListMarkers, WorkingValuesHoldTheLastMarker) {
   SegmentValues v = Segment(-58.5, -34.6, -58.49 - -58.5, -34.595 - -34.6, 1, 4, "Hito");
   RecordingOutput output;
   ListMarkers(output, v);
-  ASSERT_EQ(output.lines.size(), 3u);
-  EXPECT_EQ(v.MarkerLine, output.lines.back());
+  ASSERT_EQ(output.Lines.size(), 3u);
+  EXPECT_EQ(v.MarkerLine, output.Lines.back());
   EXPECT_EQ(v.MarkerLine, "Marker ( -58.49250 -34.59625 Hito3 2 )");
   EXPECT_NEAR(v.MarkerLon, -58.4925, 1e-12);
   EXPECT_NEAR(v.MarkerLat, -34.59625, 1e-12);

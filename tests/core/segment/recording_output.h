@@ -1,5 +1,5 @@
 // A SegmentOutput that records every call, in order, as "Name" or "Name: text", and checks
-// that the marker lines were announced, with their count and first length, before the first.
+// that the marker Lines were announced, with their count and first length, before the first.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,32 +16,32 @@ namespace rumbalis::testing_support {
 
 class RecordingOutput : public SegmentOutput {
  public:
-  void ClearCodeList() override { calls.emplace_back("ClearCodeList"); }
+  void ClearCodeList() override { Calls.emplace_back("ClearCodeList"); }
   void ShowDistance(std::string_view text) override { Record("ShowDistance", text); }
   void ShowMarkerCount(std::string_view text) override { Record("ShowMarkerCount", text); }
   void ShowDirection(std::string_view text) override { Record("ShowDirection", text); }
   void ExpectCodeLines(std::uint32_t count, std::size_t first_line_length) override {
-    EXPECT_FALSE(announced_lines.has_value()) << "the lines are announced once";
-    announced_lines = count;
-    announced_length = first_line_length;
+    EXPECT_FALSE(AnnouncedLines.has_value()) << "the Lines are announced once";
+    AnnouncedLines = count;
+    AnnouncedLength = first_line_length;
   }
   void AddCodeLine(const CodeLine& line) override {
-    if (lines.empty()) {
-      EXPECT_TRUE(announced_lines.has_value()) << "the lines are announced before the first";
-      EXPECT_EQ(line.Text.size(), announced_length);
+    if (Lines.empty()) {
+      EXPECT_TRUE(AnnouncedLines.has_value()) << "the Lines are announced before the first";
+      EXPECT_EQ(line.Text.size(), AnnouncedLength);
     }
     Record("AddCodeLine", line.Text);
-    lines.emplace_back(line.Text);
+    Lines.emplace_back(line.Text);
   }
 
-  std::vector<std::string> calls;  // every call but the announcement
-  std::vector<std::string> lines;  // the AddCodeLine texts alone
-  std::optional<std::uint32_t> announced_lines;
-  std::size_t announced_length = 0;
+  std::vector<std::string> Calls;  // every call but the announcement
+  std::vector<std::string> Lines;  // the AddCodeLine texts alone
+  std::optional<std::uint32_t> AnnouncedLines;
+  std::size_t AnnouncedLength = 0;
 
  private:
   void Record(std::string_view name, std::string_view text) {
-    calls.push_back(std::string(name) + ": " + std::string(text));
+    Calls.push_back(std::string(name) + ": " + std::string(text));
   }
 };
 

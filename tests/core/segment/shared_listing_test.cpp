@@ -26,8 +26,8 @@ using testing_support::IsPlainDecimal;
 using testing_support::RecordingOutput;
 
 struct LongSegment {
-  const char* name;
-  SegmentTexts texts;
+  const char* Name;
+  SegmentTexts Texts;
 };
 
 // Long enough to be shared, with lengths that end inside a block.
@@ -38,7 +38,7 @@ const LongSegment kLongSegments[] = {
 };
 
 void PrintTo(const LongSegment& segment, std::ostream* os) {
-  *os << segment.name;
+  *os << segment.Name;
 }
 
 class SharedListingTest : public testing::TestWithParam<LongSegment> {};
@@ -48,7 +48,7 @@ class GivingUpOutput : public RecordingOutput {
  public:
   explicit GivingUpOutput(std::size_t limit) : limit_(limit) {}
   void AddCodeLine(const CodeLine& line) override {
-    if (lines.size() == limit_) throw std::length_error("enough");
+    if (Lines.size() == limit_) throw std::length_error("enough");
     RecordingOutput::AddCodeLine(line);
   }
 
@@ -68,11 +68,11 @@ TEST(SharedListing, AnOutputThatGivesUpStopsTheListingOnTheLineItRefused) {
     SegmentValues values;
     GivingUpOutput output(limit);
     EXPECT_THROW(CalculateSegment(meridian, output, values), std::length_error);
-    const std::vector<std::string> first_lines(alone.lines.begin(),
-                                               alone.lines.begin() + static_cast<long>(limit));
-    EXPECT_TRUE(output.lines == first_lines) << limit;
+    const std::vector<std::string> first_lines(alone.Lines.begin(),
+                                               alone.Lines.begin() + static_cast<long>(limit));
+    EXPECT_TRUE(output.Lines == first_lines) << limit;
     // The refused line was made: the working values hold it.
-    EXPECT_EQ(values.MarkerLine, alone.lines[limit]);
+    EXPECT_EQ(values.MarkerLine, alone.Lines[limit]);
   }
 }
 
@@ -83,21 +83,21 @@ class PreparingOutput : public RecordingOutput, public CodeLineBlocks {
  public:
   void AddCodeLine(const CodeLine&) override { ADD_FAILURE() << "a line came on its own"; }
   void AddCodeLines(const PreparedCodeLines& block) override {
-    if (blocks == refuse_block) throw std::length_error("enough");
-    ++blocks;
-    left_out += block.LeftOut;
+    if (Blocks == RefuseBlock) throw std::length_error("enough");
+    ++Blocks;
+    LeftOut += block.LeftOut;
     std::string_view text = block.Text;
     for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
-      lines.emplace_back(text.substr(0, end));
+      Lines.emplace_back(text.substr(0, end));
       text.remove_prefix(end + 1);
     }
   }
 
-  std::size_t blocks = 0;
-  std::size_t left_out = 0;
-  std::size_t refuse_block = static_cast<std::size_t>(-1);  // the block to refuse, if any
-  std::size_t fail_to_prepare_line = 0;  // the index whose line cannot be prepared (name H)
-  std::string slow_line_end;             // a line ending so is prepared slowly
+  std::size_t Blocks = 0;
+  std::size_t LeftOut = 0;
+  std::size_t RefuseBlock = static_cast<std::size_t>(-1);  // the block to refuse, if any
+  std::size_t FailToPrepareLine = 0;  // the index whose line cannot be prepared (name H)
+  std::string SlowLineEnd;             // a line ending so is prepared slowly
 
  private:
   void PrepareCodeLine(const CodeLine& code_line, PreparedCodeLines& block) const override {
@@ -114,10 +114,10 @@ class PreparingOutput : public RecordingOutput, public CodeLineBlocks {
         (IsPlainDecimal(code_line.Lon) && IsPlainDecimal(code_line.Lat))) {
       throw std::logic_error("the coordinates are not as plain as said");
     }
-    if (line.ends_with("H" + std::to_string(fail_to_prepare_line) + " 2 )")) {
+    if (line.ends_with("H" + std::to_string(FailToPrepareLine) + " 2 )")) {
       throw std::runtime_error("cannot prepare");
     }
-    if (!slow_line_end.empty() && line.ends_with(slow_line_end)) {
+    if (!SlowLineEnd.empty() && line.ends_with(SlowLineEnd)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (line.ends_with("7 2 )")) {
@@ -141,25 +141,25 @@ TEST_P(SharedListingTest, APreparingReceiverGetsEveryLineOnceInOrder) {
   SegmentValues prepared_values;
   PreparingOutput prepared;
   // The first block is late: the blocks after it must wait for it all the same.
-  prepared.slow_line_end = " " + std::string(GetParam().texts.MarkerName) + "1 2 )";
-  CalculateSegment(GetParam().texts, prepared, prepared_values);
+  prepared.SlowLineEnd = " " + std::string(GetParam().Texts.MarkerName) + "1 2 )";
+  CalculateSegment(GetParam().Texts, prepared, prepared_values);
 
   SegmentValues alone_values = prepared_values;
   RecordingOutput alone;  // takes its lines one by one, from this thread
   ListMarkers(alone, alone_values);
 
-  ASSERT_GT(alone.lines.size(), kLeastLinesToShare);
-  EXPECT_TRUE(prepared.lines == WithoutIndicesEndingIn7(alone.lines));
-  EXPECT_EQ(prepared.left_out, alone.lines.size() - prepared.lines.size());
-  EXPECT_EQ(prepared.announced_lines, alone.lines.size());
-  EXPECT_EQ(prepared.blocks, (alone.lines.size() + kSharedBlockLines - 1) / kSharedBlockLines);
-  EXPECT_EQ(prepared_values.MarkerLine, alone.lines.back());
+  ASSERT_GT(alone.Lines.size(), kLeastLinesToShare);
+  EXPECT_TRUE(prepared.Lines == WithoutIndicesEndingIn7(alone.Lines));
+  EXPECT_EQ(prepared.LeftOut, alone.Lines.size() - prepared.Lines.size());
+  EXPECT_EQ(prepared.AnnouncedLines, alone.Lines.size());
+  EXPECT_EQ(prepared.Blocks, (alone.Lines.size() + kSharedBlockLines - 1) / kSharedBlockLines);
+  EXPECT_EQ(prepared_values.MarkerLine, alone.Lines.back());
   EXPECT_EQ(prepared_values.MarkerLon, alone_values.MarkerLon);
   EXPECT_EQ(prepared_values.MarkerLat, alone_values.MarkerLat);
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSegments, SharedListingTest, testing::ValuesIn(kLongSegments),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SharedListing, AReceiverThatRefusesABlockStopsBothThreads) {
   const SegmentTexts meridian = {"0", "0", "0", "360", "H"};
@@ -170,13 +170,13 @@ TEST(SharedListing, AReceiverThatRefusesABlockStopsBothThreads) {
   for (std::size_t refused : {0u, 1u, 4u}) {
     SegmentValues values;
     PreparingOutput output;
-    output.refuse_block = refused;
+    output.RefuseBlock = refused;
     EXPECT_THROW(CalculateSegment(meridian, output, values), std::length_error);
     const std::vector<std::string> handed_over(
-        alone.lines.begin(), alone.lines.begin() + static_cast<long>(refused * kSharedBlockLines));
-    EXPECT_TRUE(output.lines == WithoutIndicesEndingIn7(handed_over)) << refused;
+        alone.Lines.begin(), alone.Lines.begin() + static_cast<long>(refused * kSharedBlockLines));
+    EXPECT_TRUE(output.Lines == WithoutIndicesEndingIn7(handed_over)) << refused;
     // The refused block was made: the working values hold its last line.
-    EXPECT_EQ(values.MarkerLine, alone.lines[(refused + 1) * kSharedBlockLines - 1]);
+    EXPECT_EQ(values.MarkerLine, alone.Lines[(refused + 1) * kSharedBlockLines - 1]);
   }
 }
 
@@ -184,9 +184,9 @@ TEST(SharedListing, AFailureToPrepareALineReachesTheCaller) {
   // In two neighbouring blocks, which the two threads make side by side.
   for (std::size_t line : {5000u, 5000u + kSharedBlockLines}) {
     PreparingOutput output;
-    output.fail_to_prepare_line = line;
+    output.FailToPrepareLine = line;
     EXPECT_THROW(CalculateSegment({"0", "0", "0", "360", "H"}, output), std::runtime_error);
-    EXPECT_LT(output.lines.size(), line);
+    EXPECT_LT(output.Lines.size(), line);
   }
 }
 
@@ -195,23 +195,23 @@ class CountingBlocksOutput : public RecordingOutput, public CodeLineBlocks {
  public:
   void AddCodeLine(const CodeLine&) override { ADD_FAILURE() << "a line came on its own"; }
   void AddCodeLines(const PreparedCodeLines& block) override {
-    ++blocks;
-    largest_block = std::max(largest_block, block.Text.size());
+    ++Blocks;
+    LargestBlock = std::max(LargestBlock, block.Text.size());
   }
   void PrepareCodeLine(const CodeLine& line, PreparedCodeLines& block) const override {
     block.Text.append(line.Text);
   }
 
-  std::size_t blocks = 0;
-  std::size_t largest_block = 0;
+  std::size_t Blocks = 0;
+  std::size_t LargestBlock = 0;
 };
 
 // A short list takes the path of a long one, on one thread: whole blocks.
 TEST(SharedListing, AShortListComesAsOneBlock) {
   CountingBlocksOutput output;
   CalculateSegment({"-58.5", "-34.6", "-58.49", "-34.595", "Hito"}, output);
-  EXPECT_EQ(output.blocks, 1u);
-  EXPECT_EQ(output.announced_lines, 3u);
+  EXPECT_EQ(output.Blocks, 1u);
+  EXPECT_EQ(output.AnnouncedLines, 3u);
 }
 
 // A name of 10 KB would make blocks of 10 MB for each thread: such blocks hold fewer lines.
@@ -220,8 +220,8 @@ TEST(SharedListing, VeryLongLinesComeInSmallerBlocks) {
   const SegmentTexts texts = {"0", "0", "0", "40", name};  // 17,775 lines
   CountingBlocksOutput output;
   CalculateSegment(texts, output);
-  EXPECT_LE(output.largest_block, kLargestBlockBytes);
-  EXPECT_GT(output.blocks, 17775u / kSharedBlockLines);
+  EXPECT_LE(output.LargestBlock, kLargestBlockBytes);
+  EXPECT_GT(output.Blocks, 17775u / kSharedBlockLines);
 }
 
 }  // namespace

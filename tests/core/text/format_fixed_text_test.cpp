@@ -13,21 +13,21 @@ namespace rumbalis {
 namespace {
 
 struct FixedCase {
-  Extended value;
-  int width;
-  int decimals;
-  std::string text;
+  Extended Value;
+  int Width;
+  int Decimals;
+  std::string Text;
 };
 
 void PrintTo(const FixedCase& c, std::ostream* os) {
-  *os << '"' << c.text << "\" (width " << c.width << ", decimals " << c.decimals << ')';
+  *os << '"' << c.Text << "\" (width " << c.Width << ", decimals " << c.Decimals << ')';
 }
 
 class FormatFixedTextTable : public testing::TestWithParam<FixedCase> {};
 
 TEST_P(FormatFixedTextTable, WritesText) {
   const FixedCase& c = GetParam();
-  EXPECT_EQ(FormatFixedText(c.value, c.width, c.decimals), c.text);
+  EXPECT_EQ(FormatFixedText(c.Value, c.Width, c.Decimals), c.Text);
 }
 
 constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
@@ -89,15 +89,15 @@ TEST(FormatFixedText, LongestFixedTextIs255Characters) {
 
 TEST(NormalizeDecimal, ScalesIntoOneToSixteen) {
   struct Case {
-    Extended x;
-    std::int32_t exponent;
-    Extended scaled;
+    Extended X;
+    std::int32_t Exponent;
+    Extended Scaled;
   };
   for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{15, 0, 15}, Case{16, 1, 1.6L},
                         Case{0.5, -1, 5}, Case{1000, 2, 10}, Case{0.0625, -2, 6.25}}) {
-    const DecimalScale scale = NormalizeDecimal(c.x);
-    EXPECT_EQ(scale.Exponent, c.exponent) << static_cast<double>(c.x);
-    EXPECT_EQ(scale.Scaled, c.scaled) << static_cast<double>(c.x);
+    const DecimalScale scale = NormalizeDecimal(c.X);
+    EXPECT_EQ(scale.Exponent, c.Exponent) << static_cast<double>(c.X);
+    EXPECT_EQ(scale.Scaled, c.Scaled) << static_cast<double>(c.X);
   }
   // The smallest subnormal extended and the largest finite one.
   for (const Extended x :

@@ -11,20 +11,20 @@ namespace rumbalis {
 namespace {
 
 struct IntegerTextCase {
-  std::int64_t value;
-  int width;
-  std::string text;
+  std::int64_t Value;
+  int Width;
+  std::string Text;
 };
 
 void PrintTo(const IntegerTextCase& c, std::ostream* os) {
-  *os << c.value << " width " << c.width;
+  *os << c.Value << " width " << c.Width;
 }
 
 class FormatIntegerTextTable : public testing::TestWithParam<IntegerTextCase> {};
 
 TEST_P(FormatIntegerTextTable, WritesText) {
   const IntegerTextCase& c = GetParam();
-  EXPECT_EQ(FormatIntegerText(c.value, c.width), c.text);
+  EXPECT_EQ(FormatIntegerText(c.Value, c.Width), c.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

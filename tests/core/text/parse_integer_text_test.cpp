@@ -10,22 +10,22 @@ namespace rumbalis {
 namespace {
 
 struct IntegerCase {
-  std::string text;
-  std::int32_t value;
-  TextPosition position;
+  std::string Text;
+  std::int32_t Value;
+  TextPosition Position;
 };
 
 void PrintTo(const IntegerCase& c, std::ostream* os) {
-  *os << '"' << c.text << '"';
+  *os << '"' << c.Text << '"';
 }
 
 class ParseIntegerTextTable : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ParseIntegerTextTable, YieldsValueAndPosition) {
   const IntegerCase& c = GetParam();
-  const IntegerTextValue parsed = ParseIntegerText(c.text);
-  EXPECT_EQ(parsed.Value, c.value);
-  EXPECT_EQ(parsed.ErrorPosition, c.position);
+  const IntegerTextValue parsed = ParseIntegerText(c.Text);
+  EXPECT_EQ(parsed.Value, c.Value);
+  EXPECT_EQ(parsed.ErrorPosition, c.Position);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decimal, ParseIntegerTextTable,

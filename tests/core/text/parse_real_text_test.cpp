@@ -19,23 +19,23 @@ Extended Nearest(const char* text) {
 }
 
 struct RealCase {
-  std::string text;
-  Extended value;
-  TextPosition position;
+  std::string Text;
+  Extended Value;
+  TextPosition Position;
 };
 
 void PrintTo(const RealCase& c, std::ostream* os) {
-  *os << '"' << c.text << '"';
+  *os << '"' << c.Text << '"';
 }
 
 class ParseRealTextTable : public testing::TestWithParam<RealCase> {};
 
 TEST_P(ParseRealTextTable, YieldsValueAndPosition) {
   const RealCase& c = GetParam();
-  const RealTextValue parsed = ParseRealText(c.text);
-  EXPECT_EQ(parsed.Value, c.value);
-  EXPECT_EQ(std::signbit(parsed.Value), std::signbit(c.value)) << "sign of " << c.text;
-  EXPECT_EQ(parsed.ErrorPosition, c.position);
+  const RealTextValue parsed = ParseRealText(c.Text);
+  EXPECT_EQ(parsed.Value, c.Value);
+  EXPECT_EQ(std::signbit(parsed.Value), std::signbit(c.Value)) << "sign of " << c.Text;
+  EXPECT_EQ(parsed.ErrorPosition, c.Position);
 }
 
 constexpr Extended kInf = std::numeric_limits<Extended>::infinity();

@@ -61,9 +61,9 @@ void AddWithNeighbours(std::vector<double>& values, double x) {
 
 TEST(StoredFixedText, SpecialValuesAndShapes) {
   struct Case {
-    double value;
-    int width;
-    int decimals;
+    double Value;
+    int Width;
+    int Decimals;
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {{0.0, 3, 5},
@@ -89,9 +89,9 @@ TEST(StoredFixedText, SpecialValuesAndShapes) {
                         {0.1, 3, std::numeric_limits<int>::max()},
                         {0.1, 3, std::numeric_limits<int>::min()}};
   for (const Case& c : cases) {
-    EXPECT_EQ(StoredText(c.value, c.width, c.decimals),
-              FormatFixedText(c.value, c.width, c.decimals))
-        << c.value << " width " << c.width << " decimals " << c.decimals;
+    EXPECT_EQ(StoredText(c.Value, c.Width, c.Decimals),
+              FormatFixedText(c.Value, c.Width, c.Decimals))
+        << c.Value << " width " << c.Width << " decimals " << c.Decimals;
   }
 }
 
@@ -151,10 +151,10 @@ TEST(StoredFixedText, RandomDoubles) {
 // beyond 16 decimals, huge values).
 TEST(StoredFixedText, SaysWhenTheTextIsPlain) {
   struct Case {
-    double value;
-    int width;
-    int decimals;
-    bool plain;
+    double Value;
+    int Width;
+    int Decimals;
+    bool Plain;
   };
   const Case cases[] = {
       {-58.4975, 3, 5, true}, {359.99775, 3, 5, true},     {-0.0, 3, 5, true},
@@ -163,11 +163,11 @@ TEST(StoredFixedText, SaysWhenTheTextIsPlain) {
       {1.5, 6, 0, false},     {std::nan(""), 3, 5, false}, {-HUGE_VAL, 3, 5, false}};
   for (const Case& c : cases) {
     NumberTextBuffer buffer;
-    bool plain = !c.plain;
+    bool plain = !c.Plain;
     const std::size_t length =
-        WriteStoredFixedText(buffer.data(), c.value, c.width, c.decimals, plain);
-    EXPECT_EQ(plain, c.plain) << c.value << " width " << c.width << " decimals " << c.decimals;
-    EXPECT_EQ(IsPlainDecimal({buffer.data(), length}), c.plain) << c.value;
+        WriteStoredFixedText(buffer.data(), c.Value, c.Width, c.Decimals, plain);
+    EXPECT_EQ(plain, c.Plain) << c.Value << " width " << c.Width << " decimals " << c.Decimals;
+    EXPECT_EQ(IsPlainDecimal({buffer.data(), length}), c.Plain) << c.Value;
   }
 }
 
