@@ -44,7 +44,7 @@ Extended ReadNumber(std::string_view text) {
 std::optional<double> StoredCoordinate(std::string_view text) {
   try {
     const Extended value = rumbalis::ParseRealText(text).Value;
-    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<double>::max()) {
+    if (IsFinite(value) && Abs(value) > std::numeric_limits<double>::max()) {
       return std::nullopt;
     }
     return static_cast<double>(value);
@@ -59,9 +59,9 @@ void CheckBetween(std::string_view text, double start, double arrival) {
   const Extended value = ReadNumber(text);
   const Extended low = std::min(start, arrival);
   const Extended high = std::max(start, arrival);
-  const Extended reach = std::max(std::fabs(low), std::fabs(high));
+  const Extended reach = std::max(Abs(low), Abs(high));
   const Extended tolerance =
-      text.find('E') != std::string_view::npos ? reach / 5 : 0.5e-5L + reach * 1e-16L;
+      text.find('E') != std::string_view::npos ? reach / 5 : 0.5e-5 + reach * 1e-16;
   FUZZ_CHECK(value >= low - tolerance && value <= high + tolerance);
 }
 
@@ -82,7 +82,7 @@ class Recorder : public rumbalis::SegmentOutput {
     CheckLength(text, 6);
     // Never negative; infinite for an infinite longitude.
     const std::string_view body = text.substr(text.find_first_not_of(' '));
-    FUZZ_CHECK(body == "+Inf" || (!body.starts_with('-') && !std::signbit(ReadNumber(body))));
+    FUZZ_CHECK(body == "+Inf" || (!body.starts_with('-') && !ReadNumber(body).SignBit()));
     wholeKm_ = rumbalis::ParseIntegerText(text).Value;
   }
 

@@ -27,37 +27,38 @@
 #include "core/text/format_text.h"
 #include "core/text/parse_text.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/long_double_oracle.h"
 
 namespace {
 
 using rumbalis::Extended;
+using rumbalis::fuzzing::FromLongDouble;
+using rumbalis::fuzzing::ToLongDouble;
 
-constexpr Extended kFirstExponentFormValue = 1329227995784915872903807060280344576.0L;  // 2^120
+constexpr Extended kFirstExponentFormValue = Extended::FromBits(false, 16383 + 120, 1ull << 63);
+constexpr Extended kSmallestNormal = Extended::FromBits(false, 1, 1ull << 63);
+constexpr Extended kSmallestSubnormal = Extended::FromBits(false, 0, 1);
 
 struct Input {
-  Extended value = 0;
-  std::uint16_t exponentField = 0;  // the 15 exponent bits, without the sign
-  bool integerBit = false;          // the explicit leading bit of the significand
-  std::int32_t width = 0;
-  std::int32_t decimals = 0;
+  Extended Value;
+  std::int32_t Width = 0;
+  std::int32_t Decimals = 0;
 };
 
 Input ReadInput(const std::uint8_t* data, std::size_t size) {
   unsigned char bytes[18] = {};
   std::memcpy(bytes, data, std::min(size, sizeof bytes));
   Input input;
-  std::memcpy(&input.value, bytes, 10);
-  input.exponentField = static_cast<std::uint16_t>((bytes[8] | (bytes[9] << 8)) & 0x7FFF);
-  input.integerBit = (bytes[7] & 0x80) != 0;
-  std::memcpy(&input.width, bytes + 10, 4);
-  std::memcpy(&input.decimals, bytes + 14, 4);
+  std::uint64_t significand;
+  std::uint16_t sign_exponent;
+  std::memcpy(&significand, bytes, 8);
+  std::memcpy(&sign_exponent, bytes + 8, 2);
+  // Any 80 bits, the patterns the x87 unit never makes included: they read as it reads them.
+  input.Value =
+      Extended::FromBits((sign_exponent & 0x8000) != 0, sign_exponent & 0x7FFF, significand);
+  std::memcpy(&input.Width, bytes + 10, 4);
+  std::memcpy(&input.Decimals, bytes + 14, 4);
   return input;
-}
-
-// Patterns the x87 unit refuses as operands (unnormals, pseudo-infinities, pseudo-NaNs) are
-// invalid like a NaN.
-bool IsInvalidEncoding(const Input& input) {
-  return input.exponentField != 0 && !input.integerBit;
 }
 
 bool IsDigit(char c) {
@@ -83,13 +84,13 @@ std::optional<Extended> ReadBack(std::string_view text) {
 }
 
 Extended PowerOfTen(int exponent) {
-  return std::pow(10.0L, static_cast<Extended>(exponent));
+  return FromLongDouble(std::pow(10.0L, static_cast<long double>(exponent)));
 }
 
 // Body ["-"] DIGITS ["." DECIMALS]. Returns the unit of the last digit shown.
 Extended CheckFixedForm(std::string_view body, const Input& input) {
-  const int decimals = std::min(input.decimals, rumbalis::kMaxDecimals);
-  if (std::signbit(input.value)) {
+  const int decimals = std::min(input.Decimals, rumbalis::kMaxDecimals);
+  if (input.Value.SignBit()) {
     FUZZ_CHECK(body.starts_with('-'));
     body.remove_prefix(1);
   }
@@ -110,11 +111,11 @@ Extended CheckFixedForm(std::string_view body, const Input& input) {
 // Body ("-" or " ") DIGIT "." DIGITS "E" ("+" or "-") FOUR DIGITS, n digits in all, n from the
 // width. Returns the unit of the last digit shown.
 Extended CheckExponentForm(std::string_view body, const Input& input) {
-  const int n = std::clamp(std::clamp(input.width, 0, rumbalis::kMaxTextWidth) - 8, 2, 18);
+  const int n = std::clamp(std::clamp(input.Width, 0, rumbalis::kMaxTextWidth) - 8, 2, 18);
   FUZZ_CHECK(body.size() == static_cast<std::size_t>(n) + 8);
-  FUZZ_CHECK(body[0] == (std::signbit(input.value) ? '-' : ' '));
+  FUZZ_CHECK(body[0] == (input.Value.SignBit() ? '-' : ' '));
   FUZZ_CHECK(IsDigit(body[1]) && body[2] == '.' && AllDigits(body.substr(3, n - 1)));
-  FUZZ_CHECK(body[1] != '0' || input.value == 0);
+  FUZZ_CHECK(body[1] != '0' || input.Value == 0);
   const std::string_view exponent_part = body.substr(n + 2);
   FUZZ_CHECK(exponent_part[0] == 'E' && (exponent_part[1] == '+' || exponent_part[1] == '-'));
   FUZZ_CHECK(AllDigits(exponent_part.substr(2)));
@@ -128,19 +129,18 @@ Extended CheckExponentForm(std::string_view body, const Input& input) {
 // lies within the first rounding of the half-way point (ours rounds half up).
 void CheckAgainstLibrary(std::string_view body, const Input& input) {
   char expected[512];
-  std::snprintf(expected, sizeof expected, "%.*Lf", input.decimals, input.value);
+  std::snprintf(expected, sizeof expected, "%.*Lf", input.Decimals, ToLongDouble(input.Value));
   if (body == expected) return;
   const std::optional<Extended> ours = ReadBack(body);
   const std::optional<Extended> theirs = ReadBack(expected);
-  FUZZ_CHECK(ours && theirs && std::fabs(*ours) > std::fabs(*theirs));
+  FUZZ_CHECK(ours && theirs && Abs(*ours) > Abs(*theirs));
   const Extended halfway = (*ours + *theirs) / 2;
-  FUZZ_CHECK(std::fabs(input.value - halfway) <=
-             1e-16L * std::max(std::fabs(input.value), Extended{10}));
+  FUZZ_CHECK(Abs(input.Value - halfway) <= Extended(1e-16) * std::max(Abs(input.Value), Extended{10}));
 }
 
 void CheckFinite(std::string_view text, std::string_view body, const Input& input) {
-  const Extended x = input.value;
-  const bool exponent_form = input.decimals < 0 || !(std::fabs(x) < kFirstExponentFormValue);
+  const Extended x = input.Value;
+  const bool exponent_form = input.Decimals < 0 || !(Abs(x) < kFirstExponentFormValue);
   const Extended unit =
       exponent_form ? CheckExponentForm(body, input) : CheckFixedForm(body, input);
 
@@ -150,19 +150,19 @@ void CheckFinite(std::string_view text, std::string_view body, const Input& inpu
     FUZZ_CHECK(exponent_form && body.ends_with("E+4932"));
     return;
   }
-  FUZZ_CHECK(std::signbit(*read) == std::signbit(x));
+  FUZZ_CHECK(read->SignBit() == Canonical(x).SignBit());
   const Extended tolerance = (exponent_form ? unit : unit / 2) +
-                             1e-16L * std::max(std::fabs(x), Extended{10}) +
-                             2 * std::numeric_limits<Extended>::denorm_min();
-  FUZZ_CHECK(std::fabs(*read - x) <= tolerance);
+                             Extended(1e-16) * std::max(Abs(x), Extended{10}) +
+                             2 * kSmallestSubnormal;
+  FUZZ_CHECK(Abs(*read - x) <= tolerance);
 
   // With at most 17 digits shown the last one was rounded, which absorbs the small error of
   // reading back; a subnormal read back is not exact, and a form change makes another text.
   const bool same_form =
-      exponent_form == (input.decimals < 0 || !(std::fabs(*read) < kFirstExponentFormValue));
+      exponent_form == (input.Decimals < 0 || !(Abs(*read) < kFirstExponentFormValue));
   if (CountDigits(body) - (exponent_form ? 4 : 0) > 17) return;
-  if (same_form && (*read == 0 || std::fabs(*read) >= std::numeric_limits<Extended>::min())) {
-    FUZZ_CHECK(rumbalis::FormatFixedText(*read, input.width, input.decimals) == text);
+  if (same_form && (*read == 0 || Abs(*read) >= kSmallestNormal)) {
+    FUZZ_CHECK(rumbalis::FormatFixedText(*read, input.Width, input.Decimals) == text);
   }
   if (!exponent_form) CheckAgainstLibrary(body, input);
 }
@@ -172,22 +172,22 @@ void CheckStoredDouble(const std::uint8_t* data, std::size_t size, const Input& 
   std::memcpy(bytes, data, std::min(size, sizeof bytes));
   double value;
   std::memcpy(&value, bytes, sizeof value);
-  const int decimals = static_cast<int>(static_cast<std::uint32_t>(input.decimals) % 18);
+  const int decimals = static_cast<int>(static_cast<std::uint32_t>(input.Decimals) % 18);
   rumbalis::NumberTextBuffer buffer;
   bool plain = false;
   const std::size_t length =
-      rumbalis::WriteStoredFixedText(buffer.data(), value, input.width, decimals, plain);
+      rumbalis::WriteStoredFixedText(buffer.data(), value, input.Width, decimals, plain);
   const std::string_view text(buffer.data(), length);
-  FUZZ_CHECK(text == rumbalis::FormatFixedText(value, input.width, decimals));
-  // A text said to be plain is [-]DIGITS.DIGITS, with no superfluous leading zero.
-  if (plain) {
-    const std::string_view unsigned_text = text.substr(text.starts_with('-') ? 1 : 0);
-    const std::size_t point = unsigned_text.find('.');
-    FUZZ_CHECK(point != std::string_view::npos && point > 0 && point + 1 < unsigned_text.size());
-    FUZZ_CHECK(unsigned_text[0] != '0' || point == 1);
-    FUZZ_CHECK(AllDigits(unsigned_text.substr(0, point)) &&
-               AllDigits(unsigned_text.substr(point + 1)));
-  }
+  FUZZ_CHECK(text == rumbalis::FormatFixedText(value, input.Width, decimals));
+  // Plain exactly when the text is [-]DIGITS.DIGITS, with no superfluous leading zero.
+  const std::string_view unsigned_text = text.substr(text.starts_with('-') ? 1 : 0);
+  const std::size_t point = unsigned_text.find('.');
+  const bool plain_text = point != std::string_view::npos && point > 0 &&
+                          point + 1 < unsigned_text.size() &&
+                          (unsigned_text[0] != '0' || point == 1) &&
+                          AllDigits(unsigned_text.substr(0, point)) &&
+                          AllDigits(unsigned_text.substr(point + 1));
+  FUZZ_CHECK(plain == plain_text);
 }
 
 }  // namespace
@@ -200,7 +200,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Input input = ReadInput(data, size);
   CheckStoredDouble(data, size, input);
-  const std::string text = rumbalis::FormatFixedText(input.value, input.width, input.decimals);
+  const std::string text = rumbalis::FormatFixedText(input.Value, input.Width, input.Decimals);
   FUZZ_CHECK(rumbalis::FloatingPointEnvironmentInForce());
 
   FUZZ_CHECK(text.size() <= rumbalis::kMaxNumberTextLength);
@@ -209,13 +209,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
   if (blanks > 0 && text.find('E') != std::string::npos && text[blanks] != '-') --blanks;
   const std::string_view body = std::string_view(text).substr(blanks);
-  const auto width = static_cast<std::size_t>(std::clamp(input.width, 0, 255));
+  const auto width = static_cast<std::size_t>(std::clamp(input.Width, 0, 255));
   FUZZ_CHECK(blanks == (width > body.size() ? width - body.size() : 0));
 
-  const Extended x = input.value;
-  if (std::isnan(x) || IsInvalidEncoding(input)) {
+  const Extended x = input.Value;
+  if (IsNaN(x)) {  // invalid encodings included, as the x87 unit refuses them
     FUZZ_CHECK(body == "Nan");
-  } else if (std::isinf(x)) {
+  } else if (IsInf(x)) {
     FUZZ_CHECK(body == (x > 0 ? "+Inf" : "-Inf"));
   } else {
     CheckFinite(text, body, input);

@@ -1,10 +1,9 @@
 // Prints the conversions and segment results of a fixed series of pseudo-random inputs, one
-// line each. Two builds of the program must print the same bytes: fuzz/run.sh compares the g++
-// release build with the clang fuzz build, so that the arithmetic the fuzzers test (x87 inline
-// assembly and long double included) is the arithmetic that ships.
+// line each. Every build of the program must print the same bytes: fuzz/run.sh compares the g++
+// release build with the clang fuzz build, so that the arithmetic the fuzzers test is the
+// arithmetic that ships, and the other processors' builds are compared with it too.
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -35,11 +34,12 @@ class Series {
   std::uint64_t state_ = 0;
 };
 
+// The 80 bits as the x87 unit would store them, most significant first.
 std::string Hex(const Extended& value) {
-  unsigned char bytes[10];
-  std::memcpy(bytes, &value, sizeof bytes);
   char text[21];
-  for (int i = 0; i < 10; ++i) std::snprintf(text + 2 * i, 3, "%02x", bytes[9 - i]);
+  std::snprintf(text, sizeof text, "%04x%016llx",
+                static_cast<unsigned>((value.SignBit() ? 0x8000 : 0) | value.BiasedExponent()),
+                static_cast<unsigned long long>(value.Significand()));
   return text;
 }
 
@@ -50,13 +50,7 @@ Extended NextValue(Series& series) {
                                                  : series.Between(16383 - 140, 16383 + 140);
   if (series.Between(0, 3) != 0) significand |= 1ull << 63;  // mostly normal numbers
   const int sign = series.Between(0, 1);
-  unsigned char bytes[16] = {};
-  std::memcpy(bytes, &significand, 8);
-  bytes[8] = static_cast<unsigned char>(exponent_field & 0xFF);
-  bytes[9] = static_cast<unsigned char>((exponent_field >> 8) | (sign << 7));
-  Extended value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+  return Extended::FromBits(sign != 0, static_cast<std::uint16_t>(exponent_field), significand);
 }
 
 std::string Parsed(std::string_view text) {

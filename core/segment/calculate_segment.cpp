@@ -12,8 +12,9 @@ namespace {
 // mean latitude, which is turned into radians by 6.283/360 (6.283 is the factor used, not 2 pi).
 constexpr Extended kEarthCircumferenceKm = 40000;
 constexpr Extended kDegreesPerTurn = 360;
-constexpr Extended kRadiansPerTurn = 6.283L;
-constexpr Extended kPi = 3.141592653589793238462643383279502884L;
+// The extended reals nearest to 6.283 and to pi.
+constexpr Extended kRadiansPerTurn = Extended::FromBits(false, 0x4001, 0xC90E5604189374BC);
+constexpr Extended kPi = Extended::FromBits(false, 0x4000, 0xC90FDAA22168C235);
 
 std::string_view TextOf(const NumberTextBuffer& buffer, std::size_t length) {
   return {buffer.data(), length};
@@ -56,9 +57,9 @@ void CalculateSegment(const SegmentTexts& texts, SegmentOutput& output, SegmentV
   v.NorthKm = StoreDouble(Div(Mul(kEarthCircumferenceKm, v.DeltaLat), kDegreesPerTurn));
   const Extended mean_latitude_radians =
       Div(Mul(Div(Add(v.StartLat, v.ArrivalLat), 2), kRadiansPerTurn), kDegreesPerTurn);
-  const Extended cosine = Cos(mean_latitude_radians);
+  const Extended cosine = CheckedCos(mean_latitude_radians);
   v.EastKm = StoreDouble(Mul(cosine, Div(Mul(kEarthCircumferenceKm, v.DeltaLon), kDegreesPerTurn)));
-  v.DistanceKm = StoreDouble(Sqrt(Add(Mul(v.EastKm, v.EastKm), Mul(v.NorthKm, v.NorthKm))));
+  v.DistanceKm = StoreDouble(CheckedSqrt(Add(Mul(v.EastKm, v.EastKm), Mul(v.NorthKm, v.NorthKm))));
 
   NumberTextBuffer distance;
   const std::size_t distance_length = WriteStoredFixedText(distance.data(), v.DistanceKm, 6, 1);

@@ -56,8 +56,8 @@ MarkerLineBuilder::MarkerLineBuilder(const SegmentValues& v)
 // both doubles. The operations therefore run unchecked, in the order of the checked ones.
 MarkerPosition MarkerLineBuilder::PositionOf(std::uint32_t h) const {
   const Extended index = h;
-  return {static_cast<double>(index * Extended{delta_lon_} / divisor_ + start_lon_),
-          static_cast<double>(index * Extended{delta_lat_} / divisor_ + start_lat_)};
+  return {static_cast<double>(divisor_.Divide(index * Extended(delta_lon_)) + start_lon_),
+          static_cast<double>(divisor_.Divide(index * Extended(delta_lat_)) + start_lat_)};
 }
 
 void MarkerLineBuilder::PositionsFrom(std::uint32_t first,

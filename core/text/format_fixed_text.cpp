@@ -49,12 +49,11 @@ char* WriteFixedBody(char* p, const DigitRow& c, int first, std::size_t integer_
 }  // namespace
 
 std::size_t WriteFixedText(char* out, Extended value, int width, int decimals) {
-  if (std::isnan(value)) return EmitPadded(out, "Nan", 3, width);
-  if (std::isinf(value)) return EmitPadded(out, value > 0 ? "+Inf" : "-Inf", 4, width);
+  if (IsNaN(value)) return EmitPadded(out, "Nan", 3, width);
+  if (IsInf(value)) return EmitPadded(out, value > 0 ? "+Inf" : "-Inf", 4, width);
 
-  // The sign bit, negative zero included; asking the x87 unit only for zeros keeps this cheap.
-  const bool negative = value < 0 || (value == 0 && std::signbit(value));
-  const Extended magnitude = std::fabs(value);
+  const bool negative = value.SignBit();  // negative zero included
+  const Extended magnitude = Abs(value);
   if (decimals < 0) return WriteExponentForm(out, negative, NormalizeDecimal(magnitude), width);
   decimals = std::min(decimals, kMaxDecimals);
 

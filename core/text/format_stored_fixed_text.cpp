@@ -12,14 +12,13 @@
 #include <bit>
 #include <cmath>
 
+#include "core/arithmetic/uint128.h"
 #include "core/text/format_text.h"
 #include "core/text/internal/digit_rounding.h"
 #include "core/text/internal/padded_text.h"
 
 namespace rumbalis {
 namespace {
-
-__extension__ using Uint128 = unsigned __int128;
 
 // Whether g * 10^q >= 2^(s + 1) for g < 2^s, without overflow; when unsure, false.
 bool FarEnough(Uint128 g, int s, int q) {

@@ -34,7 +34,7 @@ RealTextValue ParseRealText(std::string_view text) {
   // The mantissa digits, integer and fraction alike, accumulate into one whole number.
   Extended digits = 0;
   const auto take_digit = [&digits](char c) {
-    digits = Add(Mul(digits, 10), static_cast<Extended>(c - '0'));
+    digits = Add(Mul(digits, 10), c - '0');
   };
   while (i < length && IsDigit(text[i])) take_digit(text[i++]);
   std::int64_t fraction_digits = 0;

@@ -4,74 +4,87 @@
 // against an independent conversion and the entries up to 10^27 against exact integers.
 #include "core/text/internal/powers_of_ten.h"
 
+#include <cstdint>
+
 namespace rumbalis {
+namespace {
+
+// significand * 2^exponent, for a significand with its top bit set.
+constexpr Extended Times2To(std::uint64_t significand, int exponent) {
+  const auto biased_exponent = static_cast<std::uint16_t>(Extended::kExponentBias + 63 + exponent);
+  return Extended::FromBits(false, biased_exponent, significand);
+}
+
+}  // namespace
 
 // Entry i is 10^i, i from 0 to 31; exact up to 10^27 (5^27 < 2^64).
 const Extended kPowersOfTen[32] = {
-    0x8000000000000000p-63L,  // [0] 10^0
-    0xA000000000000000p-60L,  // [1] 10^1
-    0xC800000000000000p-57L,  // [2] 10^2
-    0xFA00000000000000p-54L,  // [3] 10^3
-    0x9C40000000000000p-50L,  // [4] 10^4
-    0xC350000000000000p-47L,  // [5] 10^5
-    0xF424000000000000p-44L,  // [6] 10^6
-    0x9896800000000000p-40L,  // [7] 10^7
-    0xBEBC200000000000p-37L,  // [8] 10^8
-    0xEE6B280000000000p-34L,  // [9] 10^9
-    0x9502F90000000000p-30L,  // [10] 10^10
-    0xBA43B74000000000p-27L,  // [11] 10^11
-    0xE8D4A51000000000p-24L,  // [12] 10^12
-    0x9184E72A00000000p-20L,  // [13] 10^13
-    0xB5E620F480000000p-17L,  // [14] 10^14
-    0xE35FA931A0000000p-14L,  // [15] 10^15
-    0x8E1BC9BF04000000p-10L,  // [16] 10^16
-    0xB1A2BC2EC5000000p-7L,  // [17] 10^17
-    0xDE0B6B3A76400000p-4L,  // [18] 10^18
-    0x8AC7230489E80000p+0L,  // [19] 10^19
-    0xAD78EBC5AC620000p+3L,  // [20] 10^20
-    0xD8D726B7177A8000p+6L,  // [21] 10^21
-    0x878678326EAC9000p+10L,  // [22] 10^22
-    0xA968163F0A57B400p+13L,  // [23] 10^23
-    0xD3C21BCECCEDA100p+16L,  // [24] 10^24
-    0x84595161401484A0p+20L,  // [25] 10^25
-    0xA56FA5B99019A5C8p+23L,  // [26] 10^26
-    0xCECB8F27F4200F3Ap+26L,  // [27] 10^27
-    0x813F3978F8940984p+30L,  // [28] 10^28
-    0xA18F07D736B90BE5p+33L,  // [29] 10^29
-    0xC9F2C9CD04674EDFp+36L,  // [30] 10^30
-    0xFC6F7C4045812296p+39L,  // [31] 10^31
+    Times2To(0x8000000000000000, -63),  // [0] 10^0
+    Times2To(0xA000000000000000, -60),  // [1] 10^1
+    Times2To(0xC800000000000000, -57),  // [2] 10^2
+    Times2To(0xFA00000000000000, -54),  // [3] 10^3
+    Times2To(0x9C40000000000000, -50),  // [4] 10^4
+    Times2To(0xC350000000000000, -47),  // [5] 10^5
+    Times2To(0xF424000000000000, -44),  // [6] 10^6
+    Times2To(0x9896800000000000, -40),  // [7] 10^7
+    Times2To(0xBEBC200000000000, -37),  // [8] 10^8
+    Times2To(0xEE6B280000000000, -34),  // [9] 10^9
+    Times2To(0x9502F90000000000, -30),  // [10] 10^10
+    Times2To(0xBA43B74000000000, -27),  // [11] 10^11
+    Times2To(0xE8D4A51000000000, -24),  // [12] 10^12
+    Times2To(0x9184E72A00000000, -20),  // [13] 10^13
+    Times2To(0xB5E620F480000000, -17),  // [14] 10^14
+    Times2To(0xE35FA931A0000000, -14),  // [15] 10^15
+    Times2To(0x8E1BC9BF04000000, -10),  // [16] 10^16
+    Times2To(0xB1A2BC2EC5000000, -7),  // [17] 10^17
+    Times2To(0xDE0B6B3A76400000, -4),  // [18] 10^18
+    Times2To(0x8AC7230489E80000, 0),  // [19] 10^19
+    Times2To(0xAD78EBC5AC620000, 3),  // [20] 10^20
+    Times2To(0xD8D726B7177A8000, 6),  // [21] 10^21
+    Times2To(0x878678326EAC9000, 10),  // [22] 10^22
+    Times2To(0xA968163F0A57B400, 13),  // [23] 10^23
+    Times2To(0xD3C21BCECCEDA100, 16),  // [24] 10^24
+    Times2To(0x84595161401484A0, 20),  // [25] 10^25
+    Times2To(0xA56FA5B99019A5C8, 23),  // [26] 10^26
+    Times2To(0xCECB8F27F4200F3A, 26),  // [27] 10^27
+    Times2To(0x813F3978F8940984, 30),  // [28] 10^28
+    Times2To(0xA18F07D736B90BE5, 33),  // [29] 10^29
+    Times2To(0xC9F2C9CD04674EDF, 36),  // [30] 10^30
+    Times2To(0xFC6F7C4045812296, 39),  // [31] 10^31
 };
+
 // Entry j is 10^(32 j), j from 1 to 15; entry 0 (1) is never used.
 const Extended kPowersOfTenBy32[16] = {
-    0x8000000000000000p-63L,  // [0] 10^0
-    0x9DC5ADA82B70B59Ep+43L,  // [1] 10^32
-    0xC2781F49FFCFA6D5p+149L,  // [2] 10^64
-    0xEFB3AB16C59B14A3p+255L,  // [3] 10^96
-    0x93BA47C980E98CE0p+362L,  // [4] 10^128
-    0xB616A12B7FE617AAp+468L,  // [5] 10^160
-    0xE070F78D3927556Bp+574L,  // [6] 10^192
-    0x8A5296FFE33CC930p+681L,  // [7] 10^224
-    0xAA7EEBFB9DF9DE8Ep+787L,  // [8] 10^256
-    0xD226FC195C6A2F8Cp+893L,  // [9] 10^288
-    0x81842F29F2CCE376p+1000L,  // [10] 10^320
-    0x9FA42700DB900AD2p+1106L,  // [11] 10^352
-    0xC4C5E310AEF8AA17p+1212L,  // [12] 10^384
-    0xF28A9C07E9B09C59p+1318L,  // [13] 10^416
-    0x957A4AE1EBF7F3D4p+1425L,  // [14] 10^448
-    0xB83ED8DC0795A262p+1531L,  // [15] 10^480
+    Times2To(0x8000000000000000, -63),  // [0] 10^0
+    Times2To(0x9DC5ADA82B70B59E, 43),  // [1] 10^32
+    Times2To(0xC2781F49FFCFA6D5, 149),  // [2] 10^64
+    Times2To(0xEFB3AB16C59B14A3, 255),  // [3] 10^96
+    Times2To(0x93BA47C980E98CE0, 362),  // [4] 10^128
+    Times2To(0xB616A12B7FE617AA, 468),  // [5] 10^160
+    Times2To(0xE070F78D3927556B, 574),  // [6] 10^192
+    Times2To(0x8A5296FFE33CC930, 681),  // [7] 10^224
+    Times2To(0xAA7EEBFB9DF9DE8E, 787),  // [8] 10^256
+    Times2To(0xD226FC195C6A2F8C, 893),  // [9] 10^288
+    Times2To(0x81842F29F2CCE376, 1000),  // [10] 10^320
+    Times2To(0x9FA42700DB900AD2, 1106),  // [11] 10^352
+    Times2To(0xC4C5E310AEF8AA17, 1212),  // [12] 10^384
+    Times2To(0xF28A9C07E9B09C59, 1318),  // [13] 10^416
+    Times2To(0x957A4AE1EBF7F3D4, 1425),  // [14] 10^448
+    Times2To(0xB83ED8DC0795A262, 1531),  // [15] 10^480
 };
+
 // Entry m is 10^(512 m), m from 1 to 9; entry 0 (1) is never used.
 const Extended kPowersOfTenBy512[10] = {
-    0x8000000000000000p-63L,  // [0] 10^0
-    0xE319A0AEA60E91C7p+1637L,  // [1] 10^512
-    0xC976758681750C17p+3338L,  // [2] 10^1024
-    0xB2B8353B3993A7E4p+5039L,  // [3] 10^1536
-    0x9E8B3B5DC53D5DE5p+6740L,  // [4] 10^2048
-    0x8CA554C020A1F0A6p+8441L,  // [5] 10^2560
-    0xF9895D25D88B5A8Bp+10141L,  // [6] 10^3072
-    0xDD5DC8A2BF27F3F8p+11842L,  // [7] 10^3584
-    0xC46052028A20979Bp+13543L,  // [8] 10^4096
-    0xAE3511626ED559F0p+15244L,  // [9] 10^4608
+    Times2To(0x8000000000000000, -63),  // [0] 10^0
+    Times2To(0xE319A0AEA60E91C7, 1637),  // [1] 10^512
+    Times2To(0xC976758681750C17, 3338),  // [2] 10^1024
+    Times2To(0xB2B8353B3993A7E4, 5039),  // [3] 10^1536
+    Times2To(0x9E8B3B5DC53D5DE5, 6740),  // [4] 10^2048
+    Times2To(0x8CA554C020A1F0A6, 8441),  // [5] 10^2560
+    Times2To(0xF9895D25D88B5A8B, 10141),  // [6] 10^3072
+    Times2To(0xDD5DC8A2BF27F3F8, 11842),  // [7] 10^3584
+    Times2To(0xC46052028A20979B, 13543),  // [8] 10^4096
+    Times2To(0xAE3511626ED559F0, 15244),  // [9] 10^4608
 };
 
 }  // namespace rumbalis

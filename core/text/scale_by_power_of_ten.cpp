@@ -9,7 +9,7 @@ namespace rumbalis {
 
 Extended ScaleByPowerOfTen(Extended x, std::int32_t e) {
   if (e == 0) return x;
-  if (e >= kPowerOfTenLimit) return std::numeric_limits<Extended>::infinity();
+  if (e >= kPowerOfTenLimit) return Extended::Infinity(/*negative=*/false);
   if (e <= -kPowerOfTenLimit) return 0;
 
   const bool divide = e < 0;

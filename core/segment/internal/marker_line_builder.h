@@ -42,7 +42,7 @@ class MarkerLineBuilder {
 
  private:
   double start_lon_, start_lat_, delta_lon_, delta_lat_;
-  Extended divisor_;
+  ExtendedDivisor divisor_;  // MarkerCount
   std::string_view name_;
   std::string line_;
   char* longitude_start_;

@@ -33,10 +33,8 @@ inline constexpr std::uint64_t kPowersOfTenInteger[20] = {1ull,
 // s * 10^17 (0 <= s < 16) rounded to an integer, to nearest with ties to even: the digits
 // c[0..18] as one number below 1.6 * 10^18.
 inline std::uint64_t WholeUnits(Extended s) {
-  const Extended scaled = s * 1e17L;  // 10^17 is exact in the extended format
-  std::int64_t units;
-  asm("fistpll %0" : "=m"(units) : "t"(scaled) : "st");  // rounds by the mode in force
-  return static_cast<std::uint64_t>(units);
+  constexpr Extended kUnitsPerOne = 100'000'000'000'000'000;  // 10^17, exact
+  return static_cast<std::uint64_t>((s * kUnitsPerOne).RoundToInt64());
 }
 
 // c[0..n] for n < 18 as one number: the units rounded half up at digit n, which looks only at

@@ -12,28 +12,33 @@
 #include "core/arithmetic/error_message.h"
 #include "core/arithmetic/float_environment.h"
 #include "core/arithmetic/math_error.h"
+#include "tests/core/arithmetic/extended_test_support.h"
 
 namespace rumbalis {
 namespace {
 
-constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
-constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+using testing_support::TwoTo;
+
+constexpr Extended kInf = Extended::Infinity(false);
+constexpr Extended kTwoTo63 = TwoTo(63);
+// The largest finite extended real, (2^64 - 1) * 2^16320, about 1.19e4932.
+constexpr Extended kLargest = Extended::FromBits(false, 0x7FFE, ~std::uint64_t{0});
 
 TEST(Arithmetic, ExtendedResultsKeepTheirRangeUntilTheStore) {
-  const Extended square = Mul(1e300L, 1e300L);
-  EXPECT_GT(square, 0.999e600L);
-  EXPECT_LT(square, 1.001e600L);
+  const Extended square = Mul(1e300, 1e300);
+  EXPECT_GT(square, Mul(0.999e300, 1e300));
+  EXPECT_LT(square, Mul(1.001e300, 1e300));
   EXPECT_THROW(StoreDouble(square), EOverflow);
   EXPECT_THROW(StoreDouble(-square), EOverflow);
   // Rounded to a double, a value just above the largest double still fits.
-  EXPECT_EQ(StoreDouble(static_cast<Extended>(std::numeric_limits<double>::max()) * (1 + 0x1p-60L)),
+  EXPECT_EQ(StoreDouble(Extended(std::numeric_limits<double>::max()) * (1 + TwoTo(-60))),
             std::numeric_limits<double>::max());
 }
 
 TEST(Arithmetic, TinyValuesAreStoredAsSubnormalsOrZeroWithoutError) {
-  EXPECT_EQ(std::fpclassify(StoreDouble(1e-320L)), FP_SUBNORMAL);
-  EXPECT_EQ(StoreDouble(1e-400L), 0.0);
-  EXPECT_EQ(Mul(1e-4000L, 1e-4000L), 0);
+  EXPECT_EQ(std::fpclassify(StoreDouble(1e-320)), FP_SUBNORMAL);
+  EXPECT_EQ(StoreDouble(Mul(1e-300, 1e-100)), 0.0);
+  EXPECT_EQ(Mul(TwoTo(-13000), TwoTo(-13000)), 0);
 }
 
 TEST(Arithmetic, InfinitiesAreStoredAndCarriedWithoutError) {
@@ -43,7 +48,7 @@ TEST(Arithmetic, InfinitiesAreStoredAndCarriedWithoutError) {
   EXPECT_EQ(Mul(kInf, -2), -kInf);
   EXPECT_EQ(Div(kInf, 0), kInf);
   EXPECT_EQ(Div(1, kInf), 0);
-  EXPECT_EQ(Sqrt(kInf), kInf);
+  EXPECT_EQ(CheckedSqrt(kInf), kInf);
 }
 
 struct RaisingCase {
@@ -87,40 +92,38 @@ INSTANTIATE_TEST_SUITE_P(
                     RaisingCase{"ZeroTimesInf", [] { Mul(0, kInf); }, kInvalid},
                     RaisingCase{"ZeroOverZero", [] { Div(0, 0); }, kInvalid},
                     RaisingCase{"InfOverInf", [] { Div(kInf, -kInf); }, kInvalid},
-                    RaisingCase{"SqrtOfNegative", [] { Sqrt(-1e-30L); }, kInvalid},
-                    RaisingCase{"CosOfInf", [] { Cos(kInf); }, kInvalid},
-                    RaisingCase{"CosOfMinusInf", [] { Cos(-kInf); }, kInvalid},
+                    RaisingCase{"SqrtOfNegative", [] { CheckedSqrt(-1e-30); }, kInvalid},
+                    RaisingCase{"CosOfInf", [] { CheckedCos(kInf); }, kInvalid},
+                    RaisingCase{"CosOfMinusInf", [] { CheckedCos(-kInf); }, kInvalid},
                     RaisingCase{"OneOverZero", [] { Div(1, 0); }, kZeroDivide},
-                    RaisingCase{"MinusOneOverMinusZero", [] { Div(-1, -0.0L); }, kZeroDivide},
-                    RaisingCase{"ExtendedOverflow", [] { Mul(1e4000L, 1e4000L); }, kOverflow},
-                    RaisingCase{"SumOverflow",
-                                [] {
-                                  Add(std::numeric_limits<Extended>::max(),
-                                      std::numeric_limits<Extended>::max());
-                                },
-                                kOverflow},
-                    RaisingCase{"QuotientOverflow", [] { Div(1e4000L, 1e-4000L); }, kOverflow},
-                    RaisingCase{"StoreOverflow", [] { StoreDouble(1e309L); }, kOverflow}),
+                    RaisingCase{"MinusOneOverMinusZero", [] { Div(-1, -0.0); }, kZeroDivide},
+                    RaisingCase{"ExtendedOverflow",
+                                [] { Mul(TwoTo(13000), TwoTo(13000)); }, kOverflow},
+                    RaisingCase{"SumOverflow", [] { Add(kLargest, kLargest); }, kOverflow},
+                    RaisingCase{"QuotientOverflow",
+                                [] { Div(TwoTo(13000), TwoTo(-13000)); }, kOverflow},
+                    RaisingCase{"StoreOverflow", [] { StoreDouble(Mul(1e308, 10)); }, kOverflow}),
     [](const testing::TestParamInfo<RaisingCase>& info) { return std::string(info.param.Name); });
 
 TEST(Arithmetic, ErrorKindsAreMathErrors) {
   EXPECT_THROW(Div(0, 0), EInvalidOp);
   EXPECT_THROW(Div(1, 0), EZeroDivide);
-  EXPECT_THROW(StoreDouble(1e309L), EOverflow);
+  EXPECT_THROW(StoreDouble(Mul(1e308, 10)), EOverflow);
 }
 
 TEST(Arithmetic, CosineOfTwoTo63OrMoreIsZero) {
-  EXPECT_EQ(Cos(1e19L), 0);
-  EXPECT_EQ(Cos(kTwoTo63), 0);
-  EXPECT_EQ(Cos(-kTwoTo63), 0);
-  EXPECT_EQ(Cos(1e4000L), 0);
-  EXPECT_NE(Cos(std::nextafter(kTwoTo63, 0.0L)), 0);
-  EXPECT_EQ(Cos(0), 1);
+  EXPECT_EQ(CheckedCos(1e19), 0);
+  EXPECT_EQ(CheckedCos(kTwoTo63), 0);
+  EXPECT_EQ(CheckedCos(-kTwoTo63), 0);
+  EXPECT_EQ(CheckedCos(TwoTo(13000)), 0);
+  const Extended just_below = Extended::FromBits(false, Extended::kExponentBias + 62, ~0ull);
+  EXPECT_NE(CheckedCos(just_below), 0);
+  EXPECT_EQ(CheckedCos(0), 1);
 }
 
 TEST(Arithmetic, CalculationAfterAnErrorGivesTheSameResultAsBefore) {
   PutFloatingPointEnvironmentInForce();
-  const auto calculate = [] { return Div(Mul(ArcTan(Div(7, 3)), 180), 3.14159L); };
+  const auto calculate = [] { return Div(Mul(ArcTan(Div(7, 3)), 180), 3.14159); };
   const Extended before = calculate();
   EXPECT_THROW(Div(1, 0), EZeroDivide);
   EXPECT_TRUE(FloatingPointEnvironmentInForce());

@@ -8,6 +8,8 @@
 
 #include "core/text/format_text.h"
 #include "core/text/internal/decimal_digits.h"
+#include "tests/core/arithmetic/extended_test_support.h"
+#include "tests/core/arithmetic/mpfr_reference.h"
 
 namespace rumbalis {
 namespace {
@@ -30,8 +32,13 @@ TEST_P(FormatFixedTextTable, WritesText) {
   EXPECT_EQ(FormatFixedText(c.Value, c.Width, c.Decimals), c.Text);
 }
 
-constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
-// Values are doubles widened to extended unless written with an L suffix.
+using reference::Nearest;
+
+const Extended kInf = Extended::Infinity(false);
+const Extended kLargest = Extended::FromBits(false, 0x7FFE, ~std::uint64_t{0});
+const Extended kSmallest = Extended::FromBits(false, 0, 1);  // the smallest subnormal
+// Values are doubles widened to extended unless made by Nearest, the extended real nearest to
+// a decimal text.
 constexpr double kTwoTo120 = 1329227995784915872903807060280344576.0;
 constexpr double kJustBelowTwoTo120 = 1329227995784915725329854470603931648.0;  // 2^120 - 2^67
 
@@ -50,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{1e36, 6, 1, "1000000000000000042000000000000000000.0"},
                     FixedCase{kJustBelowTwoTo120, 6, 1, "1329227995784915725000000000000000000.0"},
                     // Rounded once to 17 fraction digits, then half up: 0.1 would be nearer.
-                    FixedCase{0.149999999999999999L, 3, 1, "0.2"}, FixedCase{9.5, 3, 0, " 10"},
+                    FixedCase{Nearest("0.149999999999999999"), 3, 1, "0.2"}, FixedCase{9.5, 3, 0, " 10"},
                     FixedCase{1e-30, 3, 5, "0.00000"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,12 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{-0.00012345, 12, -1, "-1.234E-0004"},
                     FixedCase{9.96, 10, -1, " 1.0E+0001"}, FixedCase{0.0, 10, -1, " 0.0E+0000"},
                     FixedCase{1e300, 40, -1, std::string(14, ' ') + " 1.00000000000000005E+0300"},
-                    FixedCase{1e4000L, 6, 1, " 1.0E+4000"}));
+                    FixedCase{Nearest("1e4000"), 6, 1, " 1.0E+4000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NanAndInfinities, FormatFixedTextTable,
     testing::Values(FixedCase{kInf, 6, 1, "  +Inf"}, FixedCase{-kInf, 3, 5, "-Inf"},
-                    FixedCase{std::numeric_limits<Extended>::quiet_NaN(), 6, 1, "   Nan"},
+                    FixedCase{Extended::DefaultNaN(), 6, 1, "   Nan"},
                     FixedCase{kInf, -3, -1, "+Inf"}));
 
 TEST(FormatFixedText, WidthAndDecimalsAreCapped) {
@@ -93,21 +100,20 @@ TEST(NormalizeDecimal, ScalesIntoOneToSixteen) {
     std::int32_t Exponent;
     Extended Scaled;
   };
-  for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{15, 0, 15}, Case{16, 1, 1.6L},
+  for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{15, 0, 15}, Case{16, 1, Nearest("1.6")},
                         Case{0.5, -1, 5}, Case{1000, 2, 10}, Case{0.0625, -2, 6.25}}) {
     const DecimalScale scale = NormalizeDecimal(c.X);
     EXPECT_EQ(scale.Exponent, c.Exponent) << static_cast<double>(c.X);
     EXPECT_EQ(scale.Scaled, c.Scaled) << static_cast<double>(c.X);
   }
   // The smallest subnormal extended and the largest finite one.
-  for (const Extended x :
-       {std::numeric_limits<Extended>::denorm_min(), std::numeric_limits<Extended>::max()}) {
+  for (const Extended x : {kSmallest, kLargest}) {
     const DecimalScale scale = NormalizeDecimal(x);
     EXPECT_GE(scale.Scaled, 1);
     EXPECT_LT(scale.Scaled, 16);
   }
-  EXPECT_EQ(NormalizeDecimal(std::numeric_limits<Extended>::max()).Exponent, 4931);
-  EXPECT_EQ(NormalizeDecimal(std::numeric_limits<Extended>::denorm_min()).Exponent, -4951);
+  EXPECT_EQ(NormalizeDecimal(kLargest).Exponent, 4931);
+  EXPECT_EQ(NormalizeDecimal(kSmallest).Exponent, -4951);
 }
 
 std::string Digits(Extended s, int n) {
@@ -117,15 +123,15 @@ std::string Digits(Extended s, int n) {
 }
 
 TEST(MakeDigits, RoundsToSeventeenFractionDigitsThenHalfUp) {
-  EXPECT_EQ(Digits(1.25L, 2), "013");  // half up
-  EXPECT_EQ(Digits(1.35L, 2),
+  EXPECT_EQ(Digits(1.25, 2), "013");  // half up
+  EXPECT_EQ(Digits(Nearest("1.35"), 2),
             "014");  // whichever side of 1.35 the extended lies, it is .35 at 17 digits
-  EXPECT_EQ(Digits(9.96L, 2), "100");                 // the carry reaches c[0]
-  EXPECT_EQ(Digits(15.99L, 1), "16");                 // s of 10 or more uses c[0]
-  EXPECT_EQ(Digits(0.999999999999999999L, 1), "01");  // 1 - 10^-18 rounds to 1 first
-  EXPECT_EQ(Digits(3.0L, 20), "030000000000000000000");
-  EXPECT_EQ(Digits(1.0L / 3, 18), "00" + std::string(17, '3'));
-  EXPECT_EQ(Digits(1.0L / 3, 21), "00" + std::string(17, '3') + "000");
+  EXPECT_EQ(Digits(Nearest("9.96"), 2), "100");                 // the carry reaches c[0]
+  EXPECT_EQ(Digits(Nearest("15.99"), 1), "16");                 // s of 10 or more uses c[0]
+  EXPECT_EQ(Digits(Nearest("0.999999999999999999"), 1), "01");  // 1 - 10^-18 rounds to 1 first
+  EXPECT_EQ(Digits(3, 20), "030000000000000000000");
+  EXPECT_EQ(Digits(Extended(1) / 3, 18), "00" + std::string(17, '3'));
+  EXPECT_EQ(Digits(Extended(1) / 3, 21), "00" + std::string(17, '3') + "000");
 }
 
 }  // namespace

@@ -1,22 +1,19 @@
 // ParseRealText: the value and the error position of every kind of text, well formed or not.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <cstdint>
 #include <string>
 
 #include "core/arithmetic/checked_arithmetic.h"
 #include "core/arithmetic/math_error.h"
 #include "core/text/parse_text.h"
+#include "tests/core/arithmetic/extended_test_support.h"
+#include "tests/core/arithmetic/mpfr_reference.h"
 
 namespace rumbalis {
 namespace {
 
-// The extended real nearest to a decimal text (glibc's strtold rounds correctly).
-Extended Nearest(const char* text) {
-  return std::strtold(text, nullptr);
-}
+using reference::Nearest;  // the extended real nearest to a decimal text, by GNU MPFR
 
 struct RealCase {
   std::string Text;
@@ -34,23 +31,23 @@ TEST_P(ParseRealTextTable, YieldsValueAndPosition) {
   const RealCase& c = GetParam();
   const RealTextValue parsed = ParseRealText(c.Text);
   EXPECT_EQ(parsed.Value, c.Value);
-  EXPECT_EQ(std::signbit(parsed.Value), std::signbit(c.Value)) << "sign of " << c.Text;
+  EXPECT_EQ(parsed.Value.SignBit(), c.Value.SignBit()) << "sign of " << c.Text;
   EXPECT_EQ(parsed.ErrorPosition, c.Position);
 }
 
-constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
+constexpr Extended kInf = Extended::Infinity(false);
 
 INSTANTIATE_TEST_SUITE_P(
     WellFormed, ParseRealTextTable,
-    testing::Values(RealCase{"-58.38125", -Nearest("58.38125"), 0}, RealCase{"  12.5", 12.5L, 0},
-                    RealCase{".", 0, 0}, RealCase{".5", 0.5L, 0}, RealCase{"5.", 5, 0},
-                    RealCase{"-0", -0.0L, 0}, RealCase{"-.", -0.0L, 0}, RealCase{"+7", 7, 0},
+    testing::Values(RealCase{"-58.38125", -Nearest("58.38125"), 0}, RealCase{"  12.5", 12.5, 0},
+                    RealCase{".", 0, 0}, RealCase{".5", 0.5, 0}, RealCase{"5.", 5, 0},
+                    RealCase{"-0", -0.0, 0}, RealCase{"-.", -0.0, 0}, RealCase{"+7", 7, 0},
                     RealCase{"1e3", 1000, 0}, RealCase{"1.5E-2", Nearest("0.015"), 0},
                     RealCase{"2.5e+1", 25, 0}, RealCase{"E5", 0, 0}, RealCase{"1e5120", kInf, 0},
                     RealCase{"-1e5120", -kInf, 0}, RealCase{"0e5120", kInf, 0},
-                    RealCase{"1e-5120", 0, 0}, RealCase{"-1e-5120", -0.0L, 0},
+                    RealCase{"1e-5120", 0, 0}, RealCase{"-1e-5120", -0.0, 0},
                     RealCase{"0.00000000000000000000000000000000001e35", 1, 0},
-                    RealCase{"18446744073709551615", 18446744073709551615.0L, 0}));
+                    RealCase{"18446744073709551615", UINT64_MAX, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, ParseRealTextTable,
@@ -68,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseRealText, ValueBeyondDoubleRangeIsYieldedAndTheStoreRaises) {
   const RealTextValue parsed = ParseRealText("1e400");
   EXPECT_EQ(parsed.ErrorPosition, 0);
-  EXPECT_GT(parsed.Value, 0.999e400L);
-  EXPECT_LT(parsed.Value, 1.001e400L);
+  EXPECT_GT(parsed.Value, Nearest("0.999e400"));
+  EXPECT_LT(parsed.Value, Nearest("1.001e400"));
   EXPECT_THROW(StoreDouble(parsed.Value), EOverflow);
 }
 

@@ -51,6 +51,14 @@ std::vector<std::string> SweepTexts() {
   return texts;
 }
 
+bool IsWholeNumber(Extended x) {
+  if (IsZero(x)) return true;
+  const int shift = x.BiasedExponent() - Extended::kExponentBias - 63;  // x = significand * 2^shift
+  if (shift >= 0) return true;
+  if (shift <= -64) return false;
+  return (x.Significand() & ((std::uint64_t{1} << -shift) - 1)) == 0;
+}
+
 TEST(ParseSweep, RealTextReturnsOrRaisesOverflow) {
   for (const std::string& text : SweepTexts()) {
     try {
@@ -58,11 +66,11 @@ TEST(ParseSweep, RealTextReturnsOrRaisesOverflow) {
       ASSERT_GE(parsed.ErrorPosition, 0) << testing::PrintToString(text);
       ASSERT_LE(static_cast<std::size_t>(parsed.ErrorPosition), text.size() + 1)
           << testing::PrintToString(text);
-      ASSERT_FALSE(std::isnan(parsed.Value)) << testing::PrintToString(text);
+      ASSERT_FALSE(IsNaN(parsed.Value)) << testing::PrintToString(text);
       if (parsed.ErrorPosition != 0) {
         // A failed parse yields the mantissa digits as one whole number, without the sign.
-        ASSERT_FALSE(std::signbit(parsed.Value)) << testing::PrintToString(text);
-        ASSERT_EQ(parsed.Value, std::floor(parsed.Value)) << testing::PrintToString(text);
+        ASSERT_FALSE(parsed.Value.SignBit()) << testing::PrintToString(text);
+        ASSERT_TRUE(IsWholeNumber(parsed.Value)) << testing::PrintToString(text);
       }
     } catch (const EOverflow&) {
       // The only error a parse may raise: its value leaves the extended range.

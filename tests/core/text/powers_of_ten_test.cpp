@@ -9,33 +9,47 @@
 #include <string>
 
 #include "core/arithmetic/math_error.h"
+#include "core/arithmetic/uint128.h"
 #include "core/text/internal/scale_by_power_of_ten.h"
+#include "tests/core/arithmetic/extended_describe.h"
+#include "tests/core/arithmetic/extended_test_support.h"
+#include "tests/core/arithmetic/mpfr_reference.h"
 
 namespace rumbalis {
 namespace {
 
-__extension__ using Exact = unsigned __int128;
+using Exact = Uint128;
 
 Exact ExactPowerOfTen(int exponent) {
   Exact power = 1;
-  for (int i = 0; i < exponent; ++i) power *= 10;
+  for (int i = 0; i < exponent; ++i) power = power * Exact(10);
   return power;
 }
 
-// The extended real nearest to 10^exponent, from glibc's correctly rounded strtold.
+// The whole number a positive x stands for, when it is one below 2^128; otherwise 0.
+Exact WholeNumber(Extended x) {
+  const int shift = x.BiasedExponent() - Extended::kExponentBias - 63;
+  const std::uint64_t significand = x.Significand();
+  if (shift >= 64 || shift <= -64) return 0;
+  if (shift >= 0) return Exact(significand) << shift;
+  if ((significand & ((std::uint64_t{1} << -shift) - 1)) != 0) return 0;
+  return Exact(significand >> -shift);
+}
+
+// The extended real nearest to 10^exponent, by GNU MPFR.
 Extended NearestPowerOfTen(int exponent) {
-  return std::strtold(("1e" + std::to_string(exponent)).c_str(), nullptr);
+  return reference::Nearest("1e" + std::to_string(exponent));
 }
 
 TEST(PowersOfTen, EntriesUpTo10To27AreExactIntegers) {
   for (int i = 0; i <= 27; ++i) {
-    EXPECT_EQ(static_cast<Exact>(kPowersOfTen[i]), ExactPowerOfTen(i)) << "10^" << i;
+    EXPECT_TRUE(WholeNumber(kPowersOfTen[i]) == ExactPowerOfTen(i)) << "10^" << i;
   }
 }
 
 TEST(PowersOfTen, TenTo28IsNotExact) {
   // 10^28 = 2^28 * 5^28 and 5^28 needs 66 bits.
-  EXPECT_NE(static_cast<Exact>(kPowersOfTen[28]), ExactPowerOfTen(28));
+  EXPECT_TRUE(WholeNumber(kPowersOfTen[28]) != ExactPowerOfTen(28));
 }
 
 TEST(PowersOfTen, EveryEntryIsTheNearestExtended) {
@@ -55,7 +69,7 @@ TEST(PowersOfTen, EveryEntryIsTheNearestExtended) {
 Extended ScaledStepByStep(Extended x, int e) {
   const int n = std::abs(e);
   const int q = n / 32;
-  volatile Extended result = x;
+  Extended result = x;
   const auto step = [&result, e](int exponent) {
     if (e > 0) {
       result = result * NearestPowerOfTen(exponent);
@@ -72,24 +86,26 @@ Extended ScaledStepByStep(Extended x, int e) {
 TEST(ScaleByPowerOfTen, MultipliesInTheFixedOrder) {
   for (const int e :
        {1, 27, 31, 32, 33, 400, 511, 512, 545, 4096, 4900, -1, -5, -35, -400, -545, -4932, -4950}) {
-    for (const Extended x : {1.0L, 3.0L, 5838125.0L, 123456789012345678.0L}) {
-      EXPECT_EQ(ScaleByPowerOfTen(x, e), ScaledStepByStep(x, e)) << x << "e" << e;
+    for (const Extended x : {Extended(1), Extended(3), Extended(5838125),
+                             Extended(std::uint64_t{123456789012345678})}) {
+      EXPECT_EQ(ScaleByPowerOfTen(x, e), ScaledStepByStep(x, e))
+          << testing_support::Describe(x) << " e" << e;
     }
   }
 }
 
 TEST(ScaleByPowerOfTen, ExponentZeroReturnsTheValueUnchanged) {
-  EXPECT_EQ(ScaleByPowerOfTen(0.1L, 0), 0.1L);
-  EXPECT_EQ(ScaleByPowerOfTen(std::numeric_limits<Extended>::max(), 0),
-            std::numeric_limits<Extended>::max());
+  const Extended largest = Extended::FromBits(false, 0x7FFE, ~std::uint64_t{0});
+  EXPECT_EQ(ScaleByPowerOfTen(reference::Nearest("0.1"), 0), reference::Nearest("0.1"));
+  EXPECT_EQ(ScaleByPowerOfTen(largest, 0), largest);
 }
 
 TEST(ScaleByPowerOfTen, ExponentsBeyond5120GiveInfinityOrZero) {
-  constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
+  constexpr Extended kInf = Extended::Infinity(false);
   EXPECT_EQ(ScaleByPowerOfTen(1, 5120), kInf);
   EXPECT_EQ(ScaleByPowerOfTen(0, 5120), kInf);
   EXPECT_EQ(ScaleByPowerOfTen(1, std::numeric_limits<std::int32_t>::max()), kInf);
-  EXPECT_EQ(ScaleByPowerOfTen(1e4000L, -5120), 0);
+  EXPECT_EQ(ScaleByPowerOfTen(reference::Nearest("1e4000"), -5120), 0);
   EXPECT_EQ(ScaleByPowerOfTen(1, std::numeric_limits<std::int32_t>::min()), 0);
 }
 
@@ -98,7 +114,9 @@ TEST(ScaleByPowerOfTen, BeyondTheExtendedRangeRaisesOverflowAndBelowItIsSilent) 
   EXPECT_THROW(ScaleByPowerOfTen(1, 5119), EOverflow);
   EXPECT_THROW(ScaleByPowerOfTen(2, 4932), EOverflow);
   EXPECT_NO_THROW(ScaleByPowerOfTen(1, 4932));
-  EXPECT_EQ(std::fpclassify(ScaleByPowerOfTen(1, -4940)), FP_SUBNORMAL);
+  const Extended subnormal = ScaleByPowerOfTen(1, -4940);
+  EXPECT_EQ(subnormal.BiasedExponent(), 0);
+  EXPECT_FALSE(IsZero(subnormal));
   EXPECT_EQ(ScaleByPowerOfTen(1, -5000), 0);
 }
 

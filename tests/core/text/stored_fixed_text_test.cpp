@@ -124,10 +124,10 @@ TEST(StoredFixedText, ScaleBoundaries) {
 // The coordinates of every marker of two long segments, as the list computes them.
 TEST(StoredFixedText, MarkerCoordinatesOfLongSegments) {
   std::vector<double> values;
-  const long double count = 159996;
+  const Extended count = 159996;
   for (std::int64_t h = 1; h < 159996; ++h) {
-    values.push_back(static_cast<double>(h * 359.99L / count + 0.0L));
-    values.push_back(static_cast<double>(h * -121.4567L / count + -58.5L));
+    values.push_back(static_cast<double>(Extended(h) * 359.99 / count + 0.0));
+    values.push_back(static_cast<double>(Extended(h) * -121.4567 / count + -58.5));
   }
   ExpectSameTexts(values);
 }

@@ -1,0 +1,17 @@
+// The cosine at one working precision: K-word fractions (K = 2 for the fast path, 3 for the
+// accurate path, 8 as the last resort), with a proven error bound and the rounding test.
+#pragma once
+
+#include <cstdint>
+
+#include "core/arithmetic/extended_real.h"
+
+namespace rumbalis::trig_kernel {
+
+// cos(x) for |x| = significand * 2^(exponent - 63), significand normalized,
+// 2^-34 <= |x| < 2^63. *out receives the rounding of the approximation; the result tells
+// whether that rounding is proven correct.
+template <int K>
+bool CosineAtPrecision(std::uint64_t significand, int exponent, Extended* out);
+
+}  // namespace rumbalis::trig_kernel
