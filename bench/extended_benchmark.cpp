@@ -23,10 +23,10 @@ constexpr std::size_t kOperands = 1024;
 // Reproducible operands: normal numbers of moderate size, so that no result under- or
 // overflows, neither here nor on the x87 unit (whose slow paths would distort the figures).
 struct Operands {
-  std::array<Extended, kOperands> a;
-  std::array<Extended, kOperands> b;
-  std::array<double, kOperands> doubles;
-  std::array<std::int64_t, kOperands> integers;
+  std::array<Extended, kOperands> A;
+  std::array<Extended, kOperands> B;
+  std::array<double, kOperands> Doubles;
+  std::array<std::int64_t, kOperands> Integers;
 };
 
 const Operands& TheOperands() {
@@ -38,12 +38,12 @@ const Operands& TheOperands() {
       return state ^ (state >> 29);
     };
     for (std::size_t i = 0; i < kOperands; ++i) {
-      o.a[i] = Extended::FromBits(next() & 1, static_cast<std::uint16_t>(16383 - 30 + next() % 60),
+      o.A[i] = Extended::FromBits(next() & 1, static_cast<std::uint16_t>(16383 - 30 + next() % 60),
                                   next() | (std::uint64_t{1} << 63));
-      o.b[i] = Extended::FromBits(next() & 1, static_cast<std::uint16_t>(16383 - 30 + next() % 60),
+      o.B[i] = Extended::FromBits(next() & 1, static_cast<std::uint16_t>(16383 - 30 + next() % 60),
                                   next() | (std::uint64_t{1} << 63));
-      o.doubles[i] = static_cast<double>(o.a[i]);
-      o.integers[i] = static_cast<std::int64_t>(next() >> (next() % 64));
+      o.Doubles[i] = static_cast<double>(o.A[i]);
+      o.Integers[i] = static_cast<std::int64_t>(next() >> (next() % 64));
     }
     return o;
   }();
@@ -62,7 +62,7 @@ template <typename Operation>
 void RunBinary(benchmark::State& state, Operation operation) {
   const Operands& o = TheOperands();
   for (auto _ : state) {
-    for (std::size_t i = 0; i < kOperands; ++i) benchmark::DoNotOptimize(operation(o.a[i], o.b[i]));
+    for (std::size_t i = 0; i < kOperands; ++i) benchmark::DoNotOptimize(operation(o.A[i], o.B[i]));
   }
   CountOperations(state, kOperands, "time_per_op");
 }
@@ -84,16 +84,16 @@ void BM_Extended_Less(benchmark::State& state) {
 }
 void BM_Extended_DivisorDivide(benchmark::State& state) {
   const Operands& o = TheOperands();
-  const ExtendedDivisor divisor(o.b[0]);
+  const ExtendedDivisor divisor(o.B[0]);
   for (auto _ : state) {
-    for (std::size_t i = 0; i < kOperands; ++i) benchmark::DoNotOptimize(divisor.Divide(o.a[i]));
+    for (std::size_t i = 0; i < kOperands; ++i) benchmark::DoNotOptimize(divisor.Divide(o.A[i]));
   }
   CountOperations(state, kOperands, "time_per_op");
 }
 void BM_Extended_Sqrt(benchmark::State& state) {
   const Operands& o = TheOperands();
   for (auto _ : state) {
-    for (std::size_t i = 0; i < kOperands; ++i) benchmark::DoNotOptimize(Sqrt(Abs(o.a[i])));
+    for (std::size_t i = 0; i < kOperands; ++i) benchmark::DoNotOptimize(Sqrt(Abs(o.A[i])));
   }
   CountOperations(state, kOperands, "time_per_op");
 }
@@ -101,7 +101,7 @@ void BM_Extended_ToDouble(benchmark::State& state) {
   const Operands& o = TheOperands();
   for (auto _ : state) {
     for (std::size_t i = 0; i < kOperands; ++i) {
-      benchmark::DoNotOptimize(static_cast<double>(o.a[i]));
+      benchmark::DoNotOptimize(static_cast<double>(o.A[i]));
     }
   }
   CountOperations(state, kOperands, "time_per_op");
@@ -109,14 +109,14 @@ void BM_Extended_ToDouble(benchmark::State& state) {
 void BM_Extended_FromDouble(benchmark::State& state) {
   const Operands& o = TheOperands();
   for (auto _ : state) {
-    for (std::size_t i = 0; i < kOperands; ++i) benchmark::DoNotOptimize(Extended(o.doubles[i]));
+    for (std::size_t i = 0; i < kOperands; ++i) benchmark::DoNotOptimize(Extended(o.Doubles[i]));
   }
   CountOperations(state, kOperands, "time_per_op");
 }
 void BM_Extended_FromInt64(benchmark::State& state) {
   const Operands& o = TheOperands();
   for (auto _ : state) {
-    for (std::size_t i = 0; i < kOperands; ++i) benchmark::DoNotOptimize(Extended(o.integers[i]));
+    for (std::size_t i = 0; i < kOperands; ++i) benchmark::DoNotOptimize(Extended(o.Integers[i]));
   }
   CountOperations(state, kOperands, "time_per_op");
 }
@@ -137,9 +137,9 @@ BENCHMARK(BM_Extended_FromInt64);
 // from the user, and n is no power of two (a division by one is exact and the compiler would
 // make it a multiplication).
 struct Segment {
-  double start_x = 12.5, start_y = -3.25;
-  double delta_x = 1000.0 / 3, delta_y = -0.1;
-  std::int64_t markers = 100003;
+  double StartX = 12.5, start_y = -3.25;
+  double DeltaX = 1000.0 / 3, delta_y = -0.1;
+  std::int64_t Markers = 100003;
 };
 
 Segment TheSegment() {
@@ -151,24 +151,24 @@ Segment TheSegment() {
 void BM_MarkerLoop_Extended(benchmark::State& state) {
   const Segment s = TheSegment();
   for (auto _ : state) {
-    const ExtendedDivisor n{Extended(s.markers)};
-    const Extended start_x = s.start_x, start_y = s.start_y;
-    const Extended delta_x = s.delta_x, delta_y = s.delta_y;
-    for (std::int64_t h = 1; h <= s.markers; ++h) {
+    const ExtendedDivisor n{Extended(s.Markers)};
+    const Extended start_x = s.StartX, start_y = s.start_y;
+    const Extended delta_x = s.DeltaX, delta_y = s.delta_y;
+    for (std::int64_t h = 1; h <= s.Markers; ++h) {
       const Extended eh = h;
       benchmark::DoNotOptimize(static_cast<double>(n.Divide(eh * delta_x) + start_x));
       benchmark::DoNotOptimize(static_cast<double>(n.Divide(eh * delta_y) + start_y));
     }
   }
-  CountOperations(state, static_cast<std::size_t>(s.markers), "time_per_marker");
+  CountOperations(state, static_cast<std::size_t>(s.Markers), "time_per_marker");
 }
 BENCHMARK(BM_MarkerLoop_Extended);
 
 #if RUMBALIS_BENCH_X87
 
 struct LongDoubleOperands {
-  std::array<long double, kOperands> a;
-  std::array<long double, kOperands> b;
+  std::array<long double, kOperands> A;
+  std::array<long double, kOperands> B;
 };
 
 const LongDoubleOperands& TheLongDoubleOperands() {
@@ -176,8 +176,8 @@ const LongDoubleOperands& TheLongDoubleOperands() {
     LongDoubleOperands o;
     const Operands& e = TheOperands();
     for (std::size_t i = 0; i < kOperands; ++i) {
-      o.a[i] = static_cast<long double>(static_cast<double>(e.a[i]));
-      o.b[i] = static_cast<long double>(static_cast<double>(e.b[i]));
+      o.A[i] = static_cast<long double>(static_cast<double>(e.A[i]));
+      o.B[i] = static_cast<long double>(static_cast<double>(e.B[i]));
     }
     return o;
   }();
@@ -188,7 +188,7 @@ template <typename Operation>
 void RunLongDouble(benchmark::State& state, Operation operation) {
   const LongDoubleOperands& o = TheLongDoubleOperands();
   for (auto _ : state) {
-    for (std::size_t i = 0; i < kOperands; ++i) benchmark::DoNotOptimize(operation(o.a[i], o.b[i]));
+    for (std::size_t i = 0; i < kOperands; ++i) benchmark::DoNotOptimize(operation(o.A[i], o.B[i]));
   }
   CountOperations(state, kOperands, "time_per_op");
 }
@@ -222,7 +222,7 @@ void BM_LongDouble_FromDouble(benchmark::State& state) {
   const Operands& o = TheOperands();
   for (auto _ : state) {
     for (std::size_t i = 0; i < kOperands; ++i) {
-      benchmark::DoNotOptimize(static_cast<long double>(o.doubles[i]));
+      benchmark::DoNotOptimize(static_cast<long double>(o.Doubles[i]));
     }
   }
   CountOperations(state, kOperands, "time_per_op");
@@ -231,7 +231,7 @@ void BM_LongDouble_FromInt64(benchmark::State& state) {
   const Operands& o = TheOperands();
   for (auto _ : state) {
     for (std::size_t i = 0; i < kOperands; ++i) {
-      benchmark::DoNotOptimize(static_cast<long double>(o.integers[i]));
+      benchmark::DoNotOptimize(static_cast<long double>(o.Integers[i]));
     }
   }
   CountOperations(state, kOperands, "time_per_op");
@@ -250,14 +250,14 @@ BENCHMARK(BM_LongDouble_FromInt64);
 void BM_MarkerLoop_LongDouble(benchmark::State& state) {
   const Segment s = TheSegment();
   for (auto _ : state) {
-    const long double n = static_cast<long double>(s.markers);
-    for (std::int64_t h = 1; h <= s.markers; ++h) {
+    const long double n = static_cast<long double>(s.Markers);
+    for (std::int64_t h = 1; h <= s.Markers; ++h) {
       const long double lh = h;
-      benchmark::DoNotOptimize(static_cast<double>(lh * s.delta_x / n + s.start_x));
+      benchmark::DoNotOptimize(static_cast<double>(lh * s.DeltaX / n + s.StartX));
       benchmark::DoNotOptimize(static_cast<double>(lh * s.delta_y / n + s.start_y));
     }
   }
-  CountOperations(state, static_cast<std::size_t>(s.markers), "time_per_marker");
+  CountOperations(state, static_cast<std::size_t>(s.Markers), "time_per_marker");
 }
 BENCHMARK(BM_MarkerLoop_LongDouble);
 

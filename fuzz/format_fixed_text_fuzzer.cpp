@@ -135,7 +135,8 @@ void CheckAgainstLibrary(std::string_view body, const Input& input) {
   const std::optional<Extended> theirs = ReadBack(expected);
   FUZZ_CHECK(ours && theirs && Abs(*ours) > Abs(*theirs));
   const Extended halfway = (*ours + *theirs) / 2;
-  FUZZ_CHECK(Abs(input.Value - halfway) <= Extended(1e-16) * std::max(Abs(input.Value), Extended{10}));
+  FUZZ_CHECK(Abs(input.Value - halfway) <=
+             Extended(1e-16) * std::max(Abs(input.Value), Extended{10}));
 }
 
 void CheckFinite(std::string_view text, std::string_view body, const Input& input) {
@@ -182,11 +183,10 @@ void CheckStoredDouble(const std::uint8_t* data, std::size_t size, const Input& 
   // Plain exactly when the text is [-]DIGITS.DIGITS, with no superfluous leading zero.
   const std::string_view unsigned_text = text.substr(text.starts_with('-') ? 1 : 0);
   const std::size_t point = unsigned_text.find('.');
-  const bool plain_text = point != std::string_view::npos && point > 0 &&
-                          point + 1 < unsigned_text.size() &&
-                          (unsigned_text[0] != '0' || point == 1) &&
-                          AllDigits(unsigned_text.substr(0, point)) &&
-                          AllDigits(unsigned_text.substr(point + 1));
+  const bool plain_text =
+      point != std::string_view::npos && point > 0 && point + 1 < unsigned_text.size() &&
+      (unsigned_text[0] != '0' || point == 1) && AllDigits(unsigned_text.substr(0, point)) &&
+      AllDigits(unsigned_text.substr(point + 1));
   FUZZ_CHECK(plain == plain_text);
 }
 

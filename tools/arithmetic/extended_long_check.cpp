@@ -63,10 +63,12 @@ int main(int argc, char** argv) {
     if (!known) return Usage();
   }
   if (checks.empty())
-    checks.assign(rumbalis::testing_support::kAllChecks.begin(), rumbalis::testing_support::kAllChecks.end());
+    checks.assign(rumbalis::testing_support::kAllChecks.begin(),
+                  rumbalis::testing_support::kAllChecks.end());
 
   rumbalis::testing_support::SetX87ControlWord();
-  if (rumbalis::testing_support::ReadX87ControlWord() != rumbalis::testing_support::kX87ControlWord) {
+  if (rumbalis::testing_support::ReadX87ControlWord() !=
+      rumbalis::testing_support::kX87ControlWord) {
     std::fprintf(stderr, "could not set the x87 control word\n");
     return 2;
   }
@@ -81,11 +83,11 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%-15s %12" PRIu64 " cases %10" PRIu64 " mismatches %8.1f s\n",
-                std::string(rumbalis::testing_support::CheckName(check)).c_str(), outcome.count,
-                outcome.mismatches, seconds);
-    for (const std::string& example : outcome.examples) std::printf("    %s\n", example.c_str());
+                std::string(rumbalis::testing_support::CheckName(check)).c_str(), outcome.Count,
+                outcome.Mismatches, seconds);
+    for (const std::string& example : outcome.Examples) std::printf("    %s\n", example.c_str());
     std::fflush(stdout);
-    total_mismatches += outcome.mismatches;
+    total_mismatches += outcome.Mismatches;
   }
   std::printf("total mismatches: %" PRIu64 "\n", total_mismatches);
   return total_mismatches == 0 ? 0 : 1;

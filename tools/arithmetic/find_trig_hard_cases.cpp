@@ -31,8 +31,8 @@ using rumbalis::reference::ToMpfr;
 constexpr int kPrecision = 320;
 
 struct HardCase {
-  Extended x;
-  int identical_bits = 0;
+  Extended X;
+  int IdenticalBits = 0;
 };
 
 // The number of bits after the rounding bit of f(x) that equal each other (the rounding bit
@@ -61,7 +61,7 @@ int IdenticalBitsAfterRoundingBit(Extended x, int (*f)(mpfr_ptr, mpfr_srcptr, mp
 }
 
 void Print(const HardCase& c, Extended (*reference)(Extended)) {
-  std::printf("%s %s %d\n", ToHex(c.x).c_str(), ToHex(reference(c.x)).c_str(), c.identical_bits);
+  std::printf("%s %s %d\n", ToHex(c.X).c_str(), ToHex(reference(c.X)).c_str(), c.IdenticalBits);
 }
 
 // RN(g(m)) for the midpoint m = (significand + 1/2) 2^(exponent - 63), with g the inverse.
@@ -117,10 +117,10 @@ void RandomSearch(int count, std::uint64_t seed, int keep, Extended low, Extende
   for (int i = 0; i < count; ++i) {
     const Extended x = random.Between(low, high);
     const int bits = IdenticalBitsAfterRoundingBit(x, cosine ? mpfr_cos : mpfr_atan);
-    if (static_cast<int>(best.size()) < keep || bits > best.back().identical_bits) {
+    if (static_cast<int>(best.size()) < keep || bits > best.back().IdenticalBits) {
       best.push_back({x, bits});
       std::sort(best.begin(), best.end(), [](const HardCase& a, const HardCase& b) {
-        return a.identical_bits > b.identical_bits;
+        return a.IdenticalBits > b.IdenticalBits;
       });
       if (static_cast<int>(best.size()) > keep) best.pop_back();
     }

@@ -77,8 +77,7 @@ int main() {
   std::printf("};\n\n");
 
   std::printf("// atan(j/64) for j = 0 .. 64, %d bits each.\n", 64 * kArcTanWords);
-  std::printf(
-      "const std::uint64_t kArcTanOfSixtyFourths[kArcTanRows][kArcTanWords] = {\n");
+  std::printf("const std::uint64_t kArcTanOfSixtyFourths[kArcTanRows][kArcTanWords] = {\n");
   for (int j = 0; j < kArcTanRows; ++j) {
     mpfr_set_ui(v, static_cast<unsigned long>(j), MPFR_RNDN);
     mpfr_div_2ui(v, v, 6, MPFR_RNDN);

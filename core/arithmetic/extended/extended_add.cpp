@@ -30,8 +30,8 @@ Extended AddMagnitudes(bool negative, std::int32_t exponent_a, std::uint64_t sig
   }
   // exponent_a >= 2 here, so a is normal.
   const Wide b = ShiftRightJam(significand_b, 0, distance);
-  std::uint64_t sum = significand_a + b.significand;
-  std::uint64_t extra = b.extra;
+  std::uint64_t sum = significand_a + b.Significand;
+  std::uint64_t extra = b.Extra;
   if (sum < significand_a) {
     extra = (sum << 63) | (extra >> 1) | (extra & 1);
     sum = kIntegerBit | (sum >> 1);
@@ -57,8 +57,8 @@ Extended SubtractMagnitudes(bool negative, std::int32_t exponent_a, std::uint64_
   }
   // (significand_a, 0) - (b, b_extra) as one 128-bit subtraction.
   const Wide b = ShiftRightJam(significand_b, 0, distance);
-  std::uint64_t difference = significand_a - b.significand - (b.extra != 0 ? 1 : 0);
-  std::uint64_t extra = 0 - b.extra;
+  std::uint64_t difference = significand_a - b.Significand - (b.Extra != 0 ? 1 : 0);
+  std::uint64_t extra = 0 - b.Extra;
   std::int32_t exponent = exponent_a;
   if ((difference & kIntegerBit) == 0) {
     // Cancellation of more than one bit happens only at distance 1, where the extra word

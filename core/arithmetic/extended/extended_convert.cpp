@@ -38,17 +38,17 @@ double extended_internal::ToDoubleGeneral(Extended x) {
   }
   if (IsZero(x)) return std::bit_cast<double>(sign);
   const Normalized n = Normalize(x);
-  const std::int32_t exponent = n.exponent - kBias + kDoubleBias;  // biased for a double
+  const std::int32_t exponent = n.Exponent - kBias + kDoubleBias;  // biased for a double
   if (exponent >= 0x7FF) return std::bit_cast<double>(sign | kDoubleInfinity);
   if (exponent >= 1) {
     // Adding the rounded 53-bit significand to the exponent field lets a carry out of the
     // significand raise the exponent, up to infinity, with no further test.
-    const std::uint64_t rounded = ShiftRightRounded(n.significand, 11);
+    const std::uint64_t rounded = ShiftRightRounded(n.Significand, 11);
     return std::bit_cast<double>(sign + ((std::uint64_t(exponent) - 1) << 52) + rounded);
   }
   // A subnormal double, or zero; rounding up to 2^52 gives the smallest normal double.
   const auto count = static_cast<std::uint32_t>(exponent > -64 ? 12 - exponent : 76);
-  return std::bit_cast<double>(sign | ShiftRightRounded(n.significand, count));
+  return std::bit_cast<double>(sign | ShiftRightRounded(n.Significand, count));
 }
 
 std::int64_t Extended::RoundToInt64() const {
@@ -56,10 +56,10 @@ std::int64_t Extended::RoundToInt64() const {
   if (!IsFinite(*this)) return kIntegerIndefinite;
   if (IsZero(*this)) return 0;
   const Normalized n = Normalize(*this);
-  const std::int32_t e = n.exponent - kBias;  // |x| = significand * 2^(e - 63)
+  const std::int32_t e = n.Exponent - kBias;  // |x| = significand * 2^(e - 63)
   if (e >= 63) return kIntegerIndefinite;     // |x| >= 2^63; -2^63 itself gives the same bits
   const std::uint64_t magnitude =
-      ShiftRightRounded(n.significand, static_cast<std::uint32_t>(e >= -1 ? 63 - e : 65));
+      ShiftRightRounded(n.Significand, static_cast<std::uint32_t>(e >= -1 ? 63 - e : 65));
   if (magnitude > static_cast<std::uint64_t>(INT64_MAX)) return kIntegerIndefinite;
   const auto value = static_cast<std::int64_t>(magnitude);
   return SignBit() ? -value : value;

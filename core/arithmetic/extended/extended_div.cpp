@@ -17,8 +17,8 @@ Extended DivideSpecial(Extended a, Extended b, bool negative) {
   if (IsZero(a)) return Extended::FromBits(negative, 0, 0);
   const Normalized x = Normalize(a);
   const Normalized y = Normalize(b);
-  return DivideSignificands(negative, x.exponent - y.exponent + kBias, x.significand, y.significand,
-                            Reciprocal(y.significand));
+  return DivideSignificands(negative, x.Exponent - y.Exponent + kBias, x.Significand, y.Significand,
+                            Reciprocal(y.Significand));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ ExtendedDivisor::ExtendedDivisor(Extended divisor)
     : divisor_(divisor), quick_(IsFinite(divisor) && !IsZero(divisor)) {
   if (!quick_) return;
   const Normalized d = Normalize(divisor);
-  significand_ = d.significand;
-  exponent_ = d.exponent;
-  reciprocal_ = significand_arithmetic::Reciprocal(d.significand);
+  significand_ = d.Significand;
+  exponent_ = d.Exponent;
+  reciprocal_ = significand_arithmetic::Reciprocal(d.Significand);
 }
 
 Extended ExtendedDivisor::DivideGeneral(Extended dividend) const {
@@ -22,7 +22,7 @@ Extended ExtendedDivisor::DivideGeneral(Extended dividend) const {
   const bool negative = dividend.SignBit() != divisor_.SignBit();
   if (IsZero(dividend)) return Extended::FromBits(negative, 0, 0);
   const Normalized n = Normalize(dividend);
-  return DivideSignificands(negative, n.exponent - exponent_ + kBias, n.significand, significand_,
+  return DivideSignificands(negative, n.Exponent - exponent_ + kBias, n.Significand, significand_,
                             reciprocal_);
 }
 

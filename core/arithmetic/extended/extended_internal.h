@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/arithmetic/extended_real.h"
 #include "core/arithmetic/extended/significand_arithmetic.h"
+#include "core/arithmetic/extended_real.h"
 #include "core/arithmetic/uint128.h"
 
 namespace rumbalis::extended_internal {
@@ -47,8 +47,8 @@ inline std::int32_t EffectiveExponent(Extended x) {
 }
 
 struct Normalized {
-  std::int32_t exponent;      // may be below 1 for a subnormal operand
-  std::uint64_t significand;  // bit 63 set
+  std::int32_t Exponent;      // may be below 1 for a subnormal operand
+  std::uint64_t Significand;  // bit 63 set
 };
 
 // A nonzero finite operand with its integer bit moved to bit 63.
@@ -58,8 +58,8 @@ inline Normalized Normalize(Extended x) {
 }
 
 struct Wide {
-  std::uint64_t significand;
-  std::uint64_t extra;
+  std::uint64_t Significand;
+  std::uint64_t Extra;
 };
 
 // significand * 2^-count as (significand, extra), count >= 1; bits below the extra word fold
@@ -147,8 +147,8 @@ Extended NaNOperandResult(Extended x);
   // 2 * remainder = divisor would make the dividend's 64 bits the divisor times an odd 65-bit
   // number.
   std::uint64_t extra = 0;
-  if (q.remainder != 0) extra = q.remainder > divisor - q.remainder ? kHalf | 1 : 1;
-  return RoundPack(negative, exponent, q.quotient, extra);
+  if (q.Remainder != 0) extra = q.Remainder > divisor - q.Remainder ? kHalf | 1 : 1;
+  return RoundPack(negative, exponent, q.Quotient, extra);
 }
 
 // The operations in full, for any operands (one source file each).

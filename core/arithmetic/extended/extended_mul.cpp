@@ -14,8 +14,8 @@ Extended MultiplyGeneral(Extended a, Extended b) {
   if (IsZero(a) || IsZero(b)) return Extended::FromBits(negative, 0, 0);
   const Normalized x = Normalize(a);
   const Normalized y = Normalize(b);
-  return MultiplySignificands(negative, x.exponent + y.exponent - kBias, x.significand,
-                              y.significand);
+  return MultiplySignificands(negative, x.Exponent + y.Exponent - kBias, x.Significand,
+                              y.Significand);
 }
 
 }  // namespace rumbalis::extended_internal

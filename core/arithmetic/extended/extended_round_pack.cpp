@@ -15,8 +15,8 @@ Extended RoundPackOutsideNormalRange(bool negative, std::int32_t exponent,
   const auto count = static_cast<std::uint32_t>(
       exponent > -200 ? 1 - exponent : 201);  // any count of 128 or more gives the same
   const Wide shifted = ShiftRightJam(significand, extra, count);
-  significand = shifted.significand;
-  if (RoundsUp(significand, shifted.extra)) ++significand;
+  significand = shifted.Significand;
+  if (RoundsUp(significand, shifted.Extra)) ++significand;
   return Extended::FromBits(negative, (significand & kIntegerBit) != 0 ? 1 : 0, significand);
 }
 

@@ -34,8 +34,8 @@ constexpr std::array<std::uint16_t, 768> kReciprocalRootSeeds = [] {
 }();
 
 struct RootRemainder {
-  std::uint64_t root;  // floor(sqrt(m))
-  Uint128 remainder;   // m - root^2, at most 2 * root
+  std::uint64_t Root;  // floor(sqrt(m))
+  Uint128 Remainder;   // m - root^2, at most 2 * root
 };
 
 // difference / (2 root) for a difference far below 2^104, with y = 2^64 / (2 root) roughly.
@@ -99,17 +99,17 @@ Extended Sqrt(Extended x) {
   const Normalized n = Normalize(x);
   // x = (significand / 2^63) * 2^e; with m = significand * 2^63, or * 2^64 for odd e, the
   // root is sqrt(m) / 2^63 * 2^floor(e / 2).
-  const std::int32_t e = n.exponent - kBias;
-  const Uint128 m = Uint128(n.significand) << (63 + (e & 1));
+  const std::int32_t e = n.Exponent - kBias;
+  const Uint128 m = Uint128(n.Significand) << (63 + (e & 1));
   const RootRemainder r = SquareRoot(m);
   // A square root is never exactly halfway between two integers: (k + 1/2)^2 is no integer.
   std::uint64_t extra = 0;
-  if (r.remainder > Uint128(r.root)) {
+  if (r.Remainder > Uint128(r.Root)) {
     extra = kHalf | 1;
-  } else if (r.remainder != Uint128(0)) {
+  } else if (r.Remainder != Uint128(0)) {
     extra = 1;
   }
-  return RoundPack(false, (e >> 1) + kBias, r.root, extra);
+  return RoundPack(false, (e >> 1) + kBias, r.Root, extra);
 }
 
 }  // namespace rumbalis

@@ -45,8 +45,8 @@ inline std::uint64_t Reciprocal(std::uint64_t divisor) {
 }
 
 struct QuotientRemainder {
-  std::uint64_t quotient;
-  std::uint64_t remainder;
+  std::uint64_t Quotient;
+  std::uint64_t Remainder;
 };
 
 // (high * 2^64 + low) / divisor for high < divisor, divisor with bit 63 set and its

@@ -20,32 +20,32 @@ constexpr std::uint64_t kHalfPiNearest = 0xC90FDAA22168C235;
 // - From 2^66 up, atan x = pi/2 - 1/x + ... lies within 2^-66 below pi/2, above the midpoint
 //   ...C234.8, which is 0.2686 ulp = 2^-64.9 below pi/2: the result is ...C235.
 bool ArcTanSpecialCase(const UnpackedArgument& u, Extended x, Extended* result) {
-  switch (u.kind) {
-    case UnpackedArgument::Kind::kZero:
+  switch (u.Kind) {
+    case UnpackedArgument::ArgumentKind::kZero:
       *result = x;
       return true;
-    case UnpackedArgument::Kind::kInfinity:
-      *result = Extended::FromBits(u.negative, Extended::kExponentBias, kHalfPiNearest);
+    case UnpackedArgument::ArgumentKind::kInfinity:
+      *result = Extended::FromBits(u.Negative, Extended::kExponentBias, kHalfPiNearest);
       return true;
-    case UnpackedArgument::Kind::kNaN:
+    case UnpackedArgument::ArgumentKind::kNaN:
       *result = trig_kernel::QuietNaN(x);
       return true;
-    case UnpackedArgument::Kind::kInvalidEncoding:
+    case UnpackedArgument::ArgumentKind::kInvalidEncoding:
       *result = trig_kernel::kDefaultNaN;
       return true;
-    case UnpackedArgument::Kind::kFinite:
+    case UnpackedArgument::ArgumentKind::kFinite:
       break;
   }
-  if (u.exponent < -33) {
+  if (u.Exponent < -33) {
     // x itself, in its canonical encoding (a pseudo-denormal becomes the normal number).
-    const int biased = u.exponent + Extended::kExponentBias;
-    *result = biased >= 1 ? Extended::FromBits(u.negative, static_cast<std::uint16_t>(biased),
-                                               u.significand)
+    const int biased = u.Exponent + Extended::kExponentBias;
+    *result = biased >= 1 ? Extended::FromBits(u.Negative, static_cast<std::uint16_t>(biased),
+                                               u.Significand)
                           : x;
     return true;
   }
-  if (u.exponent >= 66) {
-    *result = Extended::FromBits(u.negative, Extended::kExponentBias, kHalfPiNearest);
+  if (u.Exponent >= 66) {
+    *result = Extended::FromBits(u.Negative, Extended::kExponentBias, kHalfPiNearest);
     return true;
   }
   return false;
@@ -60,14 +60,14 @@ Extended ArcTan(Extended x) {
   // 128-bit fast path, 192-bit accurate path, then 512 bits as a safety net that would
   // decide even a result within 2^-440 of a midpoint; should it still fail, its rounding of
   // a value within 2^-490 of atan x is returned.
-  const bool negative = u.negative;
-  if (trig_kernel::ArcTanAtPrecision<2>(negative, u.significand, u.exponent, &result)) {
+  const bool negative = u.Negative;
+  if (trig_kernel::ArcTanAtPrecision<2>(negative, u.Significand, u.Exponent, &result)) {
     return result;
   }
-  if (trig_kernel::ArcTanAtPrecision<3>(negative, u.significand, u.exponent, &result)) {
+  if (trig_kernel::ArcTanAtPrecision<3>(negative, u.Significand, u.Exponent, &result)) {
     return result;
   }
-  trig_kernel::ArcTanAtPrecision<8>(negative, u.significand, u.exponent, &result);
+  trig_kernel::ArcTanAtPrecision<8>(negative, u.Significand, u.Exponent, &result);
   return result;
 }
 

@@ -19,9 +19,9 @@ using multiword::Fraction;
 // error_ulps ulps of the mantissa.
 template <int K>
 struct Scaled {
-  Fraction<K> mantissa;
-  int exponent = 0;
-  std::uint64_t error_ulps = 0;
+  Fraction<K> Mantissa;
+  int Exponent = 0;
+  std::uint64_t ErrorUlps = 0;
 };
 
 // The nonzero whole number n (below 2^128) as a normalized K-word mantissa, exactly.
@@ -32,8 +32,8 @@ Fraction<K> NormalizeWhole(Uint128 n, int* exponent) {
   const int zeros = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
   const Uint128 shifted = n << zeros;
   Fraction<K> f;
-  f.words[0] = static_cast<std::uint64_t>(shifted >> 64);
-  f.words[1] = static_cast<std::uint64_t>(shifted);
+  f.Words[0] = static_cast<std::uint64_t>(shifted >> 64);
+  f.Words[1] = static_cast<std::uint64_t>(shifted);
   *exponent = 128 - zeros;
   return f;
 }
@@ -49,18 +49,18 @@ Scaled<K> Divide(Uint128 numerator, Uint128 denominator, int scale) {
   const Fraction<K> d = NormalizeWhole<K>(denominator, &d_exponent);
   Scaled<K> q;
   if ((denominator & (denominator - Uint128(1))) == Uint128(0)) {  // a power of two: exact
-    q.mantissa = n;
-    q.exponent = n_exponent - d_exponent + 1 + scale;
+    q.Mantissa = n;
+    q.Exponent = n_exponent - d_exponent + 1 + scale;
     return q;
   }
   // n / d = 2 n y with y = 1/(2 d).
-  q.mantissa = multiword::MultiplyHigh(n, multiword::HalfReciprocal(d));
-  q.exponent = n_exponent - d_exponent + 1 + scale;
-  q.error_ulps = 11;
-  if ((q.mantissa.words[0] >> 63) == 0) {
-    q.mantissa = multiword::ShiftLeft(q.mantissa, 1);
-    q.exponent -= 1;
-    q.error_ulps = 22;
+  q.Mantissa = multiword::MultiplyHigh(n, multiword::HalfReciprocal(d));
+  q.Exponent = n_exponent - d_exponent + 1 + scale;
+  q.ErrorUlps = 11;
+  if ((q.Mantissa.Words[0] >> 63) == 0) {
+    q.Mantissa = multiword::ShiftLeft(q.Mantissa, 1);
+    q.Exponent -= 1;
+    q.ErrorUlps = 22;
   }
   return q;
 }
@@ -72,13 +72,13 @@ Scaled<K> Divide(Uint128 numerator, Uint128 denominator, int scale) {
 template <int K>
 Scaled<K> ArcTanOfSmall(const Scaled<K>& v) {
   const Fraction<K> z =
-      multiword::ShiftRight(multiword::MultiplyHigh(v.mantissa, v.mantissa), -2 * v.exponent);
+      multiword::ShiftRight(multiword::MultiplyHigh(v.Mantissa, v.Mantissa), -2 * v.Exponent);
   const Fraction<K> d =
       multiword::MultiplyHigh(z, series::EvaluateAlternating(series::kArcTan<K>, z));
   Scaled<K> a;
-  a.mantissa = multiword::Subtract(v.mantissa, multiword::MultiplyHigh(v.mantissa, d));
-  a.exponent = v.exponent;
-  a.error_ulps = 6 + 3 * v.error_ulps;
+  a.Mantissa = multiword::Subtract(v.Mantissa, multiword::MultiplyHigh(v.Mantissa, d));
+  a.Exponent = v.Exponent;
+  a.ErrorUlps = 6 + 3 * v.ErrorUlps;
   return a;
 }
 
@@ -88,57 +88,57 @@ Scaled<K> ArcTanOfSmall(const Scaled<K>& v) {
 // 1); their numerators and denominators are exact whole numbers.
 template <int K>
 struct Reduction {
-  bool above_one = false;
-  std::uint64_t j = 0;
-  bool quotient_zero = false;  // a is c or 1/c exactly
-  bool quotient_negative = false;
-  Scaled<K> quotient;  // its magnitude; for j = 0 below 1, a itself, exactly
+  bool AboveOne = false;
+  std::uint64_t J = 0;
+  bool QuotientZero = false;  // a is c or 1/c exactly
+  bool QuotientNegative = false;
+  Scaled<K> Quotient;  // its magnitude; for j = 0 below 1, a itself, exactly
 };
 
 template <int K>
 Reduction<K> ReduceToBreakpoint(std::uint64_t significand, int exponent) {
   Reduction<K> r;
-  r.above_one = exponent > 0 || (exponent == 0 && significand != (std::uint64_t{1} << 63));
-  if (!r.above_one) {
+  r.AboveOne = exponent > 0 || (exponent == 0 && significand != (std::uint64_t{1} << 63));
+  if (!r.AboveOne) {
     if (exponent >= -7) {               // a >= 2^-7; a = significand 2^(exponent - 63)
       const int shift = 57 - exponent;  // 57 .. 64: j = round(64 a)
-      r.j = ((significand >> (shift - 1)) + 1) >> 1;
+      r.J = ((significand >> (shift - 1)) + 1) >> 1;
     }
-    if (r.j == 0) {
-      r.quotient.mantissa.words[0] = significand;
-      r.quotient.exponent = exponent + 1;
+    if (r.J == 0) {
+      r.Quotient.Mantissa.Words[0] = significand;
+      r.Quotient.Exponent = exponent + 1;
       return r;
     }
     // In units of 2^-70: a = significand 2^(exponent + 7), c = j 2^64; in units of 2^-76:
     // 1 + a c = 2^76 + significand j 2^(exponent + 7).
     const Uint128 a = Uint128(significand) << (exponent + 7);
-    const Uint128 c = Uint128(r.j) << 64;
-    r.quotient_negative = a < c;
-    r.quotient_zero = a == c;
-    const Uint128 numerator = r.quotient_negative ? c - a : a - c;
+    const Uint128 c = Uint128(r.J) << 64;
+    r.QuotientNegative = a < c;
+    r.QuotientZero = a == c;
+    const Uint128 numerator = r.QuotientNegative ? c - a : a - c;
     const Uint128 denominator =
-        (Uint128(1) << 76) + ((Uint128(significand) * r.j) << (exponent + 7));
-    if (!r.quotient_zero) r.quotient = Divide<K>(numerator, denominator, 6);
+        (Uint128(1) << 76) + ((Uint128(significand) * r.J) << (exponent + 7));
+    if (!r.QuotientZero) r.Quotient = Divide<K>(numerator, denominator, 6);
     return r;
   }
   if (exponent <= 6) {  // a < 128: j = round(64/a) from a 32-bit quotient
     const std::uint64_t top = (significand >> 32) + 1;
     const std::uint64_t t = (std::uint64_t{1} << 63) / top;  // ~ 2^95 / significand
-    r.j = ((t >> (25 + exponent)) + 1) >> 1;
+    r.J = ((t >> (25 + exponent)) + 1) >> 1;
   }
-  if (r.j == 0) {  // 1/a = 2^(63 - exponent) / significand
-    r.quotient = Divide<K>(Uint128(1), Uint128(significand), 63 - exponent);
+  if (r.J == 0) {  // 1/a = 2^(63 - exponent) / significand
+    r.Quotient = Divide<K>(Uint128(1), Uint128(significand), 63 - exponent);
     return r;
   }
   // In units of 2^-69: 1 - c a = 2^69 - significand j 2^exponent; in units of 2^-63:
   // a + c = significand 2^exponent + j 2^57.
   const Uint128 one = Uint128(1) << 69;
-  const Uint128 ca = (Uint128(significand) * r.j) << exponent;
-  r.quotient_negative = one < ca;
-  r.quotient_zero = one == ca;
-  const Uint128 numerator = r.quotient_negative ? ca - one : one - ca;
-  const Uint128 denominator = (Uint128(significand) << exponent) + (Uint128(r.j) << 57);
-  if (!r.quotient_zero) r.quotient = Divide<K>(numerator, denominator, -6);
+  const Uint128 ca = (Uint128(significand) * r.J) << exponent;
+  r.QuotientNegative = one < ca;
+  r.QuotientZero = one == ca;
+  const Uint128 numerator = r.QuotientNegative ? ca - one : one - ca;
+  const Uint128 denominator = (Uint128(significand) << exponent) + (Uint128(r.J) << 57);
+  if (!r.QuotientZero) r.Quotient = Divide<K>(numerator, denominator, -6);
   return r;
 }
 
@@ -146,18 +146,18 @@ Reduction<K> ReduceToBreakpoint(std::uint64_t significand, int exponent) {
 
 template <int K>
 bool ArcTanAtPrecision(bool negative, std::uint64_t significand, int exponent, Extended* out) {
-  static_assert(series::kArcTan<K>.count > 0);
+  static_assert(series::kArcTan<K>.Count > 0);
   static_assert(K <= trig_tables::kArcTanWords && K + 1 <= trig_tables::kPiOverFourWords);
   const Reduction<K> r = ReduceToBreakpoint<K>(significand, exponent);
   // Below 2^-7, atan a itself, to the full relative accuracy of the series.
-  if (!r.above_one && r.j == 0) {
-    Scaled<K> a = ArcTanOfSmall(r.quotient);
-    if ((a.mantissa.words[0] >> 63) == 0) {
-      a.mantissa = multiword::ShiftLeft(a.mantissa, 1);
-      a.exponent -= 1;
-      a.error_ulps *= 2;
+  if (!r.AboveOne && r.J == 0) {
+    Scaled<K> a = ArcTanOfSmall(r.Quotient);
+    if ((a.Mantissa.Words[0] >> 63) == 0) {
+      a.Mantissa = multiword::ShiftLeft(a.Mantissa, 1);
+      a.Exponent -= 1;
+      a.ErrorUlps *= 2;
     }
-    return RoundToExtended<K>(negative, a.mantissa, a.exponent, a.error_ulps, out);
+    return RoundToExtended<K>(negative, a.Mantissa, a.Exponent, a.ErrorUlps, out);
   }
 
   // The sum, halved, in K + 1 words (the result is below pi/2 < 2). Its error in K-word ulps:
@@ -165,20 +165,20 @@ bool ArcTanAtPrecision(bool negative, std::uint64_t significand, int exponent, E
   // term's own error, at most 2^(e - 1) (6 + 3 e_v) <= (6 + 3 e_v)/128 with e <= -6.
   using Wide = Fraction<K + 1>;
   const Wide atan_c = multiword::ShiftRight(
-      multiword::Resize<K + 1>(multiword::FromWords<K>(trig_tables::kArcTanOfSixtyFourths[r.j])),
+      multiword::Resize<K + 1>(multiword::FromWords<K>(trig_tables::kArcTanOfSixtyFourths[r.J])),
       1);
   Wide sum = atan_c;
-  if (r.above_one) {
+  if (r.AboveOne) {
     sum = multiword::Subtract(multiword::FromWords<K + 1>(trig_tables::kPiOverFour), atan_c);
   }
   std::uint64_t error_ulps = 1;
-  if (!r.quotient_zero) {
-    const Scaled<K> a = ArcTanOfSmall(r.quotient);
-    const Wide term = multiword::ShiftRight(multiword::Resize<K + 1>(a.mantissa), 1 - a.exponent);
+  if (!r.QuotientZero) {
+    const Scaled<K> a = ArcTanOfSmall(r.Quotient);
+    const Wide term = multiword::ShiftRight(multiword::Resize<K + 1>(a.Mantissa), 1 - a.Exponent);
     // atan a gains the term below 1 and loses it above 1, when the quotient is positive.
-    const bool add = r.quotient_negative == r.above_one;
+    const bool add = r.QuotientNegative == r.AboveOne;
     sum = add ? multiword::Add(sum, term) : multiword::Subtract(sum, term);
-    error_ulps += 1 + a.error_ulps / 128;
+    error_ulps += 1 + a.ErrorUlps / 128;
   }
   // Normalize: the result is at least atan(1/128) > 2^-7.01, so at most 8 zeros lead the
   // halved sum. The shift multiplies the error; dropping the extra word adds one ulp.

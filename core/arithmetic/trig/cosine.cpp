@@ -14,25 +14,25 @@ constexpr Extended kOne = Extended::FromBits(false, Extended::kExponentBias, 0x8
 // Arguments off the main path. Below 2^-33, cos x = 1 - x^2/2 + ... lies within 2^-67 below
 // 1, under the half ulp (2^-65) that separates 1 from the midpoint below it.
 bool CosSpecialCase(const UnpackedArgument& u, Extended x, Extended* result) {
-  switch (u.kind) {
-    case UnpackedArgument::Kind::kZero:
+  switch (u.Kind) {
+    case UnpackedArgument::ArgumentKind::kZero:
       *result = kOne;
       return true;
-    case UnpackedArgument::Kind::kInfinity:
-    case UnpackedArgument::Kind::kInvalidEncoding:
+    case UnpackedArgument::ArgumentKind::kInfinity:
+    case UnpackedArgument::ArgumentKind::kInvalidEncoding:
       *result = trig_kernel::kDefaultNaN;
       return true;
-    case UnpackedArgument::Kind::kNaN:
+    case UnpackedArgument::ArgumentKind::kNaN:
       *result = trig_kernel::QuietNaN(x);
       return true;
-    case UnpackedArgument::Kind::kFinite:
+    case UnpackedArgument::ArgumentKind::kFinite:
       break;
   }
-  if (u.exponent < -33) {
+  if (u.Exponent < -33) {
     *result = kOne;
     return true;
   }
-  if (u.exponent >= 63) {
+  if (u.Exponent >= 63) {
     *result = Extended();  // +0
     return true;
   }
@@ -49,9 +49,9 @@ Extended Cos(Extended x) {
   // would decide even a result within 2^-440 of a midpoint, far closer than any argument
   // met (the known worst cases need about 2^-150). Should it still fail, its rounding of a
   // value within 2^-500 of cos x is returned.
-  if (trig_kernel::CosineAtPrecision<2>(u.significand, u.exponent, &result)) return result;
-  if (trig_kernel::CosineAtPrecision<3>(u.significand, u.exponent, &result)) return result;
-  trig_kernel::CosineAtPrecision<8>(u.significand, u.exponent, &result);
+  if (trig_kernel::CosineAtPrecision<2>(u.Significand, u.Exponent, &result)) return result;
+  if (trig_kernel::CosineAtPrecision<3>(u.Significand, u.Exponent, &result)) return result;
+  trig_kernel::CosineAtPrecision<8>(u.Significand, u.Exponent, &result);
   return result;
 }
 

@@ -16,29 +16,29 @@ namespace rumbalis::trig_kernel {
 // and twice that if the sine's mantissa falls below 1/2 and is shifted up.
 template <int K>
 bool CosineAtPrecision(std::uint64_t significand, int exponent, Extended* out) {
-  static_assert(series::kCosine<K>.count > 0 && series::kSine<K>.count > 0);
+  static_assert(series::kCosine<K>.Count > 0 && series::kSine<K>.Count > 0);
   using multiword::Fraction;
   const ReducedArgument<K> r = ReduceByQuarterPi<K>(significand, exponent);
-  if (!r.bounded) {
+  if (!r.Bounded) {
     // |r| < 2^-243, which |x| < 2^63 never gives: cos r rounds to 1 for certain; sin r is
     // left unproven.
-    const bool even = (r.quadrant & 1) == 0;
-    const bool negative = even ? r.quadrant == 2 : (r.quadrant == 1) != r.negative;
+    const bool even = (r.Quadrant & 1) == 0;
+    const bool negative = even ? r.Quadrant == 2 : (r.Quadrant == 1) != r.Negative;
     *out = Extended::FromBits(negative, even ? Extended::kExponentBias : 0,
                               even ? std::uint64_t{1} << 63 : 0);
     return even;
   }
-  const std::uint64_t r_error = r.error_ulps;
+  const std::uint64_t r_error = r.ErrorUlps;
   const Fraction<K> z =
-      multiword::ShiftRight(multiword::MultiplyHigh(r.mantissa, r.mantissa), -2 * r.exponent);
+      multiword::ShiftRight(multiword::MultiplyHigh(r.Mantissa, r.Mantissa), -2 * r.Exponent);
 
-  if ((r.quadrant & 1) == 0) {  // +-cos r
-    const bool negative = r.quadrant == 2;
+  if ((r.Quadrant & 1) == 0) {  // +-cos r
+    const bool negative = r.Quadrant == 2;
     const Fraction<K> d =
         multiword::MultiplyHigh(z, series::EvaluateAlternating(series::kCosine<K>, z));
     // Below 2^-66, 1 - d and every value within the bound lie within half an ulp below 1
     // (r != 0, so the exact d is above 0): the result is 1.
-    if (d.words[0] == 0 && d.words[1] < (std::uint64_t{1} << 62)) {
+    if (d.Words[0] == 0 && d.Words[1] < (std::uint64_t{1} << 62)) {
       *out = Extended::FromBits(negative, Extended::kExponentBias, std::uint64_t{1} << 63);
       return true;
     }
@@ -47,13 +47,13 @@ bool CosineAtPrecision(std::uint64_t significand, int exponent, Extended* out) {
   }
 
   // -+sin r: q = 1 gives -sin r, q = 3 gives sin r, and sin r has the sign of r.
-  const bool negative = (r.quadrant == 1) != r.negative;
+  const bool negative = (r.Quadrant == 1) != r.Negative;
   const Fraction<K> ds =
       multiword::MultiplyHigh(z, series::EvaluateAlternating(series::kSine<K>, z));
-  Fraction<K> sine = multiword::Subtract(r.mantissa, multiword::MultiplyHigh(r.mantissa, ds));
-  int sine_exponent = r.exponent;
+  Fraction<K> sine = multiword::Subtract(r.Mantissa, multiword::MultiplyHigh(r.Mantissa, ds));
+  int sine_exponent = r.Exponent;
   std::uint64_t error = 13 + 5 * r_error;
-  if ((sine.words[0] >> 63) == 0) {
+  if ((sine.Words[0] >> 63) == 0) {
     sine = multiword::ShiftLeft(sine, 1);
     sine_exponent -= 1;
     error *= 2;

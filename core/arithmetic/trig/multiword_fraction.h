@@ -16,12 +16,12 @@ namespace rumbalis::multiword {
 template <int K>
 struct Fraction {
   static_assert(K >= 1);
-  std::array<std::uint64_t, K> words{};
+  std::array<std::uint64_t, K> Words{};
 };
 
 template <int K>
 constexpr bool IsZero(const Fraction<K>& a) {
-  for (std::uint64_t w : a.words) {
+  for (std::uint64_t w : a.Words) {
     if (w != 0) return false;
   }
   return true;
@@ -31,7 +31,7 @@ constexpr bool IsZero(const Fraction<K>& a) {
 template <int K>
 constexpr int Compare(const Fraction<K>& a, const Fraction<K>& b) {
   for (int i = 0; i < K; ++i) {
-    if (a.words[i] != b.words[i]) return a.words[i] < b.words[i] ? -1 : 1;
+    if (a.Words[i] != b.Words[i]) return a.Words[i] < b.Words[i] ? -1 : 1;
   }
   return 0;
 }
@@ -42,10 +42,10 @@ constexpr Fraction<K> Add(const Fraction<K>& a, const Fraction<K>& b, bool* carr
   Fraction<K> r;
   std::uint64_t c = 0;
   for (int i = K - 1; i >= 0; --i) {
-    const std::uint64_t s = a.words[i] + b.words[i];
-    const std::uint64_t c1 = s < a.words[i] ? 1 : 0;
-    r.words[i] = s + c;
-    const std::uint64_t c2 = r.words[i] < s ? 1 : 0;
+    const std::uint64_t s = a.Words[i] + b.Words[i];
+    const std::uint64_t c1 = s < a.Words[i] ? 1 : 0;
+    r.Words[i] = s + c;
+    const std::uint64_t c2 = r.Words[i] < s ? 1 : 0;
     c = c1 | c2;
   }
   if (carry != nullptr) *carry = c != 0;
@@ -58,9 +58,9 @@ constexpr Fraction<K> Subtract(const Fraction<K>& a, const Fraction<K>& b, bool*
   Fraction<K> r;
   std::uint64_t c = 0;
   for (int i = K - 1; i >= 0; --i) {
-    const std::uint64_t d = a.words[i] - b.words[i];
-    const std::uint64_t b1 = a.words[i] < b.words[i] ? 1 : 0;
-    r.words[i] = d - c;
+    const std::uint64_t d = a.Words[i] - b.Words[i];
+    const std::uint64_t b1 = a.Words[i] < b.Words[i] ? 1 : 0;
+    r.Words[i] = d - c;
     const std::uint64_t b2 = d < c ? 1 : 0;
     c = b1 | b2;
   }
@@ -78,13 +78,13 @@ constexpr Fraction<K> Negate(const Fraction<K>& a) {
 template <int K>
 constexpr Fraction<K> AddUlps(const Fraction<K>& a, std::uint64_t n) {
   Fraction<K> b;
-  b.words[K - 1] = n;
+  b.Words[K - 1] = n;
   return Add(a, b);
 }
 template <int K>
 constexpr Fraction<K> SubtractUlps(const Fraction<K>& a, std::uint64_t n) {
   Fraction<K> b;
-  b.words[K - 1] = n;
+  b.Words[K - 1] = n;
   return Subtract(a, b);
 }
 
@@ -95,14 +95,14 @@ constexpr Fraction<K> MultiplyHigh(const Fraction<K>& a, const Fraction<K>& b) {
   for (int i = K - 1; i >= 0; --i) {
     std::uint64_t carry = 0;
     for (int j = K - 1; j >= 0; --j) {
-      const Uint128 t = Uint128(a.words[i]) * b.words[j] + p[i + j + 1] + carry;
+      const Uint128 t = Uint128(a.Words[i]) * b.Words[j] + p[i + j + 1] + carry;
       p[i + j + 1] = static_cast<std::uint64_t>(t);
       carry = static_cast<std::uint64_t>(t >> 64);
     }
     p[i] = carry;
   }
   Fraction<K> r;
-  for (int i = 0; i < K; ++i) r.words[i] = p[i];
+  for (int i = 0; i < K; ++i) r.Words[i] = p[i];
   return r;
 }
 
@@ -112,8 +112,8 @@ constexpr Fraction<K> MultiplyByWord(std::uint64_t m, const Fraction<K>& a, std:
   Fraction<K> r;
   std::uint64_t carry = 0;
   for (int i = K - 1; i >= 0; --i) {
-    const Uint128 t = Uint128(m) * a.words[i] + carry;
-    r.words[i] = static_cast<std::uint64_t>(t);
+    const Uint128 t = Uint128(m) * a.Words[i] + carry;
+    r.Words[i] = static_cast<std::uint64_t>(t);
     carry = static_cast<std::uint64_t>(t >> 64);
   }
   *whole = carry;
@@ -126,13 +126,13 @@ constexpr Fraction<K> DivideBySmall(const Fraction<K>& a, std::uint64_t d) {
   Fraction<K> r;
   std::uint64_t rem = 0;
   for (int i = 0; i < K; ++i) {
-    const std::uint64_t hi = (rem << 32) | (a.words[i] >> 32);
+    const std::uint64_t hi = (rem << 32) | (a.Words[i] >> 32);
     const std::uint64_t qh = hi / d;
     rem = hi % d;
-    const std::uint64_t lo = (rem << 32) | (a.words[i] & 0xFFFFFFFFu);
+    const std::uint64_t lo = (rem << 32) | (a.Words[i] & 0xFFFFFFFFu);
     const std::uint64_t ql = lo / d;
     rem = lo % d;
-    r.words[i] = (qh << 32) | ql;
+    r.Words[i] = (qh << 32) | ql;
   }
   return r;
 }
@@ -146,9 +146,9 @@ constexpr Fraction<K> ShiftRight(const Fraction<K>& a, int s) {
   for (int i = K - 1; i >= 0; --i) {
     const int src = i - word_shift;
     if (src < 0) break;
-    std::uint64_t w = a.words[src] >> bit_shift;
-    if (bit_shift != 0 && src >= 1) w |= a.words[src - 1] << (64 - bit_shift);
-    r.words[i] = w;
+    std::uint64_t w = a.Words[src] >> bit_shift;
+    if (bit_shift != 0 && src >= 1) w |= a.Words[src - 1] << (64 - bit_shift);
+    r.Words[i] = w;
   }
   return r;
 }
@@ -162,9 +162,9 @@ constexpr Fraction<K> ShiftLeft(const Fraction<K>& a, int s) {
   for (int i = 0; i < K; ++i) {
     const int src = i + word_shift;
     if (src >= K) break;
-    std::uint64_t w = a.words[src] << bit_shift;
-    if (bit_shift != 0 && src + 1 < K) w |= a.words[src + 1] >> (64 - bit_shift);
-    r.words[i] = w;
+    std::uint64_t w = a.Words[src] << bit_shift;
+    if (bit_shift != 0 && src + 1 < K) w |= a.Words[src + 1] >> (64 - bit_shift);
+    r.Words[i] = w;
   }
   return r;
 }
@@ -173,7 +173,7 @@ constexpr Fraction<K> ShiftLeft(const Fraction<K>& a, int s) {
 template <int K>
 constexpr int LeadingZeros(const Fraction<K>& a) {
   for (int i = 0; i < K; ++i) {
-    if (a.words[i] != 0) return 64 * i + std::countl_zero(a.words[i]);
+    if (a.Words[i] != 0) return 64 * i + std::countl_zero(a.Words[i]);
   }
   return 64 * K;
 }
@@ -182,7 +182,7 @@ constexpr int LeadingZeros(const Fraction<K>& a) {
 template <int K, int J>
 constexpr Fraction<K> Resize(const Fraction<J>& a) {
   Fraction<K> r;
-  for (int i = 0; i < K && i < J; ++i) r.words[i] = a.words[i];
+  for (int i = 0; i < K && i < J; ++i) r.Words[i] = a.Words[i];
   return r;
 }
 
@@ -190,7 +190,7 @@ constexpr Fraction<K> Resize(const Fraction<J>& a) {
 template <int K>
 constexpr Fraction<K> FromWords(const std::uint64_t* words) {
   Fraction<K> r;
-  for (int i = 0; i < K; ++i) r.words[i] = words[i];
+  for (int i = 0; i < K; ++i) r.Words[i] = words[i];
   return r;
 }
 

@@ -17,13 +17,13 @@ namespace rumbalis::multiword {
 // So rho' < rho^2 + 8 ulps, and 2^-30 falls below one ulp in the steps counted here.
 template <int K>
 constexpr Fraction<K> HalfReciprocal(const Fraction<K>& d) {
-  const std::uint64_t top = (d.words[0] >> 32) + 1;  // 2^31 < top <= 2^32
+  const std::uint64_t top = (d.Words[0] >> 32) + 1;  // 2^31 < top <= 2^32
   Fraction<K> y;
-  y.words[0] = ((std::uint64_t{1} << 63) / top) << 32;
+  y.Words[0] = ((std::uint64_t{1} << 63) / top) << 32;
   int steps = 0;
   for (int bits = 30; bits < 64 * K + 2; bits *= 2) ++steps;
   Fraction<K> half;
-  half.words[0] = std::uint64_t{1} << 63;
+  half.Words[0] = std::uint64_t{1} << 63;
   for (int i = 0; i < steps; ++i) {
     const Fraction<K> shortfall = Subtract(half, MultiplyHigh(d, y));  // >= 0 as d y <= 1/2
     y = SubtractUlps(Add(y, ShiftLeft(MultiplyHigh(y, shortfall), 1)), 2);

@@ -21,8 +21,8 @@ template <int K>
 ReducedArgument<K> ReduceByQuarterPi(std::uint64_t significand, int exponent) {
   ReducedArgument<K> reduced;
   if (exponent < -1 || (exponent == -1 && significand <= kPiOverFourWord)) {
-    reduced.mantissa.words[0] = significand;  // r = x, exactly
-    reduced.exponent = exponent + 1;
+    reduced.Mantissa.Words[0] = significand;  // r = x, exactly
+    reduced.Exponent = exponent + 1;
     return reduced;
   }
 
@@ -35,8 +35,8 @@ ReducedArgument<K> ReduceByQuarterPi(std::uint64_t significand, int exponent) {
   std::uint64_t whole = 0;
   const auto product = multiword::MultiplyByWord(significand, two_over_pi, &whole);
   multiword::Fraction<L + 1> scaled;  // significand * T * 2^-64
-  scaled.words[0] = whole;
-  for (int i = 0; i < L; ++i) scaled.words[i + 1] = product.words[i];
+  scaled.Words[0] = whole;
+  for (int i = 0; i < L; ++i) scaled.Words[i + 1] = product.Words[i];
 
   const int shift = 63 - exponent;  // 1 .. 64
   const std::uint64_t quotient = shift == 64 ? 0 : whole >> shift;
@@ -44,7 +44,7 @@ ReducedArgument<K> ReduceByQuarterPi(std::uint64_t significand, int exponent) {
   auto fraction = multiword::ShiftLeft(scaled, 64 - shift);  // the fraction part, exact
 
   bool negative = false;
-  if ((fraction.words[0] >> 63) != 0) {  // above 1/2: r is measured back from the next q
+  if ((fraction.Words[0] >> 63) != 0) {  // above 1/2: r is measured back from the next q
     quadrant = (quadrant + 1) & 3;
     fraction = multiword::Negate(fraction);
     negative = true;
@@ -56,11 +56,11 @@ ReducedArgument<K> ReduceByQuarterPi(std::uint64_t significand, int exponent) {
   // quarter_pi_reduction_test), so at most 136 zeros occur and the error stays within 2 ulps.
   // And |f| is then far above its error (at most 2^-321): q and the sign are right.
   const int zeros = multiword::LeadingZeros(fraction);
-  reduced.quadrant = quadrant;
-  reduced.negative = negative;
+  reduced.Quadrant = quadrant;
+  reduced.Negative = negative;
   if (zeros > 243) {
-    reduced.bounded = false;
-    reduced.exponent = -243;  // |r| < 2^-243; the mantissa stays 0
+    reduced.Bounded = false;
+    reduced.Exponent = -243;  // |r| < 2^-243; the mantissa stays 0
     return reduced;
   }
   const std::uint64_t fraction_error =
@@ -69,16 +69,16 @@ ReducedArgument<K> ReduceByQuarterPi(std::uint64_t significand, int exponent) {
 
   // r = g * pi/4 * 2^(1 - zeros); g pi/4 is in [0.39, 0.79).
   const auto pi_over_four = multiword::FromWords<K>(trig_tables::kPiOverFour);
-  reduced.mantissa = multiword::MultiplyHigh(normalized, pi_over_four);
-  reduced.exponent = 1 - zeros;
+  reduced.Mantissa = multiword::MultiplyHigh(normalized, pi_over_four);
+  reduced.Exponent = 1 - zeros;
   // pi/4 * fraction_error, plus one ulp each for pi/4 and the product; doubled below if the
   // mantissa is shifted up.
-  reduced.error_ulps = fraction_error + 2;
-  if ((reduced.mantissa.words[0] >> 63) == 0) {
-    reduced.mantissa = multiword::ShiftLeft(reduced.mantissa, 1);
-    reduced.exponent -= 1;
+  reduced.ErrorUlps = fraction_error + 2;
+  if ((reduced.Mantissa.Words[0] >> 63) == 0) {
+    reduced.Mantissa = multiword::ShiftLeft(reduced.Mantissa, 1);
+    reduced.Exponent -= 1;
   }
-  reduced.error_ulps *= 2;
+  reduced.ErrorUlps *= 2;
   return reduced;
 }
 

@@ -10,12 +10,12 @@ namespace rumbalis::trig_kernel {
 
 template <int K>
 struct ReducedArgument {
-  int quadrant = 0;                 // q modulo 4
-  bool negative = false;            // the sign of r
-  multiword::Fraction<K> mantissa;  // |r| = mantissa * 2^exponent, mantissa in [1/2, 1)
-  int exponent = 0;
-  std::uint64_t error_ulps = 0;  // bound on |mantissa - exact mantissa|, in ulps
-  bool bounded = true;           // false if r were too close to 0 for the bound (never, below 2^63)
+  int Quadrant = 0;                 // q modulo 4
+  bool Negative = false;            // the sign of r
+  multiword::Fraction<K> Mantissa;  // |r| = mantissa * 2^exponent, mantissa in [1/2, 1)
+  int Exponent = 0;
+  std::uint64_t ErrorUlps = 0;  // bound on |mantissa - exact mantissa|, in ulps
+  bool Bounded = true;          // false if r were too close to 0 for the bound (never, below 2^63)
 };
 
 // |x| = significand * 2^(exponent - 63), significand normalized (bit 63 set),

@@ -8,17 +8,17 @@ bool RoundToExtended(bool negative, const multiword::Fraction<K>& v, int exponen
   static_assert(K >= 2, "the kernels carry at least one word beyond the result");
   // The bits below the 64 kept, against the midpoint 1000...0 between two results.
   multiword::Fraction<K> rest = v;
-  rest.words[0] = 0;
+  rest.Words[0] = 0;
   multiword::Fraction<K> midpoint;
-  midpoint.words[1] = std::uint64_t{1} << 63;
+  midpoint.Words[1] = std::uint64_t{1} << 63;
   bool below = false;
   multiword::Fraction<K> distance = multiword::Subtract(rest, midpoint, &below);
   if (below) distance = multiword::Subtract(midpoint, rest);
 
-  bool far = distance.words[K - 1] > error_ulps;
-  for (int i = 1; i < K - 1; ++i) far = far || distance.words[i] != 0;
+  bool far = distance.Words[K - 1] > error_ulps;
+  for (int i = 1; i < K - 1; ++i) far = far || distance.Words[i] != 0;
 
-  std::uint64_t significand = v.words[0];
+  std::uint64_t significand = v.Words[0];
   int biased_exponent = exponent + Extended::kExponentBias - 1;
   // Exactly at the midpoint the rounding goes to the even neighbour; the kernels never claim
   // such an exact result (their bounds are never zero), so this only fixes the guess.

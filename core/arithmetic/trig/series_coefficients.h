@@ -17,8 +17,8 @@ inline constexpr int kMaxTerms = 64;
 
 template <int K>
 struct Series {
-  std::array<multiword::Fraction<K>, kMaxTerms> coefficients{};
-  int count = 0;
+  std::array<multiword::Fraction<K>, kMaxTerms> Coefficients{};
+  int Count = 0;
 };
 
 namespace internal {
@@ -31,12 +31,12 @@ constexpr Series<K> Truncate(const std::array<multiword::Fraction<K + 1>, kMaxTe
   for (int n = 0; n < kMaxTerms; ++n) {
     const int coefficient_bits = multiword::LeadingZeros(exact[n]);
     if (coefficient_bits + (n * z_bits_num) / z_bits_den >= 64 * K) {
-      s.count = n;
+      s.Count = n;
       return s;
     }
-    s.coefficients[n] = multiword::Resize<K>(exact[n]);
+    s.Coefficients[n] = multiword::Resize<K>(exact[n]);
   }
-  s.count = -1;  // not enough room: refused by the kernels' static_asserts
+  s.Count = -1;  // not enough room: refused by the kernels' static_asserts
   return s;
 }
 
@@ -44,7 +44,7 @@ constexpr Series<K> Truncate(const std::array<multiword::Fraction<K + 1>, kMaxTe
 template <int W>
 constexpr std::array<multiword::Fraction<W>, 2 * kMaxTerms + 4> InverseFactorials() {
   std::array<multiword::Fraction<W>, 2 * kMaxTerms + 4> f{};
-  f[2].words[0] = std::uint64_t{1} << 63;
+  f[2].Words[0] = std::uint64_t{1} << 63;
   for (int k = 3; k < 2 * kMaxTerms + 4; ++k) {
     f[k] = multiword::DivideBySmall(f[k - 1], static_cast<std::uint64_t>(k));
   }
@@ -74,7 +74,7 @@ template <int K>
 constexpr Series<K> ArcTanSeries() {
   std::array<multiword::Fraction<K + 1>, kMaxTerms> c{};
   multiword::Fraction<K + 1> half;
-  half.words[0] = std::uint64_t{1} << 63;
+  half.Words[0] = std::uint64_t{1} << 63;
   for (int n = 0; n < kMaxTerms; ++n) {
     c[n] = multiword::ShiftLeft(
         multiword::DivideBySmall(half, static_cast<std::uint64_t>(2 * n + 3)), 1);
@@ -95,9 +95,9 @@ inline constexpr Series<K> kArcTan = ArcTanSeries<K>();
 template <int K>
 constexpr multiword::Fraction<K> EvaluateAlternating(const Series<K>& s,
                                                      const multiword::Fraction<K>& z) {
-  multiword::Fraction<K> p = s.coefficients[s.count - 1];
-  for (int n = s.count - 2; n >= 0; --n) {
-    p = multiword::Subtract(s.coefficients[n], multiword::MultiplyHigh(z, p));
+  multiword::Fraction<K> p = s.Coefficients[s.Count - 1];
+  for (int n = s.Count - 2; n >= 0; --n) {
+    p = multiword::Subtract(s.Coefficients[n], multiword::MultiplyHigh(z, p));
   }
   return p;
 }

@@ -11,7 +11,7 @@
 namespace rumbalis::trig_kernel {
 
 struct UnpackedArgument {
-  enum class Kind {
+  enum class ArgumentKind {
     kZero,
     kFinite,
     kInfinity,
@@ -20,24 +20,24 @@ struct UnpackedArgument {
     // bit clear under a nonzero exponent) and pseudo-infinities and pseudo-NaNs.
     kInvalidEncoding,
   };
-  Kind kind = Kind::kZero;
-  bool negative = false;
-  int exponent = 0;
-  std::uint64_t significand = 0;
+  ArgumentKind Kind = ArgumentKind::kZero;
+  bool Negative = false;
+  int Exponent = 0;
+  std::uint64_t Significand = 0;
 };
 
 constexpr UnpackedArgument Unpack(Extended x) {
-  using Kind = UnpackedArgument::Kind;
+  using ArgumentKind = UnpackedArgument::ArgumentKind;
   UnpackedArgument u;
-  u.negative = x.SignBit();
+  u.Negative = x.SignBit();
   const int biased = x.BiasedExponent();
   const std::uint64_t s = x.Significand();
   const bool integer_bit = (s >> 63) != 0;
   if (biased == Extended::kMaxBiasedExponent) {
     if (!integer_bit) {
-      u.kind = Kind::kInvalidEncoding;
+      u.Kind = ArgumentKind::kInvalidEncoding;
     } else {
-      u.kind = (s << 1) == 0 ? Kind::kInfinity : Kind::kNaN;
+      u.Kind = (s << 1) == 0 ? ArgumentKind::kInfinity : ArgumentKind::kNaN;
     }
     return u;
   }
@@ -46,18 +46,18 @@ constexpr UnpackedArgument Unpack(Extended x) {
     // Subnormals, and pseudo-denormals (integer bit set), which the unit reads at the same
     // scale: s * 2^(1 - 16383 - 63).
     const int zeros = std::countl_zero(s);
-    u.kind = Kind::kFinite;
-    u.significand = s << zeros;
-    u.exponent = 1 - Extended::kExponentBias - zeros;
+    u.Kind = ArgumentKind::kFinite;
+    u.Significand = s << zeros;
+    u.Exponent = 1 - Extended::kExponentBias - zeros;
     return u;
   }
   if (!integer_bit) {
-    u.kind = Kind::kInvalidEncoding;
+    u.Kind = ArgumentKind::kInvalidEncoding;
     return u;
   }
-  u.kind = Kind::kFinite;
-  u.significand = s;
-  u.exponent = biased - Extended::kExponentBias;
+  u.Kind = ArgumentKind::kFinite;
+  u.Significand = s;
+  u.Exponent = biased - Extended::kExponentBias;
   return u;
 }
 

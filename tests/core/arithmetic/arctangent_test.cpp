@@ -37,9 +37,9 @@ Extended Negated(Extended x) {
 TEST(ArcTanTest, SpecialValuesGiveTheirExactEncodings) {
   const Extended default_nan = Extended::FromBits(true, 0x7FFF, 0xC000000000000000);
   struct Case {
-    const char* what;
-    Extended x;
-    Extended expected;
+    const char* What;
+    Extended X;
+    Extended Expected;
   };
   const Case cases[] = {
       {"+0", Extended::FromBits(false, 0, 0), Extended::FromBits(false, 0, 0)},
@@ -66,9 +66,9 @@ TEST(ArcTanTest, SpecialValuesGiveTheirExactEncodings) {
        Extended::FromBits(false, kBias - 1, 0xC90FDAA22168C235)},  // pi/4
   };
   for (const Case& c : cases) {
-    const Extended got = ArcTan(c.x);
-    EXPECT_TRUE(SameBits(got, c.expected))
-        << c.what << ": got sign " << got.SignBit() << " exponent " << got.BiasedExponent()
+    const Extended got = ArcTan(c.X);
+    EXPECT_TRUE(SameBits(got, c.Expected))
+        << c.What << ": got sign " << got.SignBit() << " exponent " << got.BiasedExponent()
         << " significand " << std::hex << got.Significand();
   }
 }

@@ -87,22 +87,21 @@ const std::string kOverflow = "Floating point overflow";
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RaisingOperation,
-    testing::Values(RaisingCase{"InfMinusInf", [] { Sub(kInf, kInf); }, kInvalid},
-                    RaisingCase{"InfPlusMinusInf", [] { Add(kInf, -kInf); }, kInvalid},
-                    RaisingCase{"ZeroTimesInf", [] { Mul(0, kInf); }, kInvalid},
-                    RaisingCase{"ZeroOverZero", [] { Div(0, 0); }, kInvalid},
-                    RaisingCase{"InfOverInf", [] { Div(kInf, -kInf); }, kInvalid},
-                    RaisingCase{"SqrtOfNegative", [] { CheckedSqrt(-1e-30); }, kInvalid},
-                    RaisingCase{"CosOfInf", [] { CheckedCos(kInf); }, kInvalid},
-                    RaisingCase{"CosOfMinusInf", [] { CheckedCos(-kInf); }, kInvalid},
-                    RaisingCase{"OneOverZero", [] { Div(1, 0); }, kZeroDivide},
-                    RaisingCase{"MinusOneOverMinusZero", [] { Div(-1, -0.0); }, kZeroDivide},
-                    RaisingCase{"ExtendedOverflow",
-                                [] { Mul(TwoTo(13000), TwoTo(13000)); }, kOverflow},
-                    RaisingCase{"SumOverflow", [] { Add(kLargest, kLargest); }, kOverflow},
-                    RaisingCase{"QuotientOverflow",
-                                [] { Div(TwoTo(13000), TwoTo(-13000)); }, kOverflow},
-                    RaisingCase{"StoreOverflow", [] { StoreDouble(Mul(1e308, 10)); }, kOverflow}),
+    testing::Values(
+        RaisingCase{"InfMinusInf", [] { Sub(kInf, kInf); }, kInvalid},
+        RaisingCase{"InfPlusMinusInf", [] { Add(kInf, -kInf); }, kInvalid},
+        RaisingCase{"ZeroTimesInf", [] { Mul(0, kInf); }, kInvalid},
+        RaisingCase{"ZeroOverZero", [] { Div(0, 0); }, kInvalid},
+        RaisingCase{"InfOverInf", [] { Div(kInf, -kInf); }, kInvalid},
+        RaisingCase{"SqrtOfNegative", [] { CheckedSqrt(-1e-30); }, kInvalid},
+        RaisingCase{"CosOfInf", [] { CheckedCos(kInf); }, kInvalid},
+        RaisingCase{"CosOfMinusInf", [] { CheckedCos(-kInf); }, kInvalid},
+        RaisingCase{"OneOverZero", [] { Div(1, 0); }, kZeroDivide},
+        RaisingCase{"MinusOneOverMinusZero", [] { Div(-1, -0.0); }, kZeroDivide},
+        RaisingCase{"ExtendedOverflow", [] { Mul(TwoTo(13000), TwoTo(13000)); }, kOverflow},
+        RaisingCase{"SumOverflow", [] { Add(kLargest, kLargest); }, kOverflow},
+        RaisingCase{"QuotientOverflow", [] { Div(TwoTo(13000), TwoTo(-13000)); }, kOverflow},
+        RaisingCase{"StoreOverflow", [] { StoreDouble(Mul(1e308, 10)); }, kOverflow}),
     [](const testing::TestParamInfo<RaisingCase>& info) { return std::string(info.param.Name); });
 
 TEST(Arithmetic, ErrorKindsAreMathErrors) {

@@ -38,9 +38,9 @@ TEST(CosTest, SpecialValuesGiveTheirExactEncodings) {
   const Extended one = Extended::FromBits(false, kBias, kTop);
   const Extended default_nan = Extended::FromBits(true, 0x7FFF, 0xC000000000000000);
   struct Case {
-    const char* what;
-    Extended x;
-    Extended expected;
+    const char* What;
+    Extended X;
+    Extended Expected;
   };
   const Case cases[] = {
       {"+0", Extended::FromBits(false, 0, 0), one},
@@ -64,9 +64,9 @@ TEST(CosTest, SpecialValuesGiveTheirExactEncodings) {
       {"just below 2^-33", Extended::FromBits(false, kBias - 34, ~std::uint64_t{0}), one},
   };
   for (const Case& c : cases) {
-    const Extended got = Cos(c.x);
-    EXPECT_TRUE(SameBits(got, c.expected))
-        << c.what << ": got sign " << got.SignBit() << " exponent " << got.BiasedExponent()
+    const Extended got = Cos(c.X);
+    EXPECT_TRUE(SameBits(got, c.Expected))
+        << c.What << ": got sign " << got.SignBit() << " exponent " << got.BiasedExponent()
         << " significand " << std::hex << got.Significand();
   }
 }

@@ -78,16 +78,16 @@ TEST(FromIntegerTest, IsExactUpToSixtyFourBits) {
 }
 
 struct ToDoubleCase {
-  const char* name;
-  Extended x;
-  std::uint64_t expected;
+  const char* Name;
+  Extended X;
+  std::uint64_t Expected;
 };
 
 class ToDoubleTest : public ::testing::TestWithParam<ToDoubleCase> {};
 
 TEST_P(ToDoubleTest, RoundsToNearestEven) {
-  EXPECT_TRUE(HasDoubleBits(static_cast<double>(GetParam().x), GetParam().expected))
-      << Describe(GetParam().x);
+  EXPECT_TRUE(HasDoubleBits(static_cast<double>(GetParam().X), GetParam().Expected))
+      << Describe(GetParam().X);
 }
 
 // A double keeps the top 53 of the 64 significand bits: 0x400 below them is half a place.
@@ -114,19 +114,19 @@ const ToDoubleCase kToDoubleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, ToDoubleTest, ::testing::ValuesIn(kToDoubleCases),
                          [](const ::testing::TestParamInfo<ToDoubleCase>& info) {
-                           return std::string(info.param.name);
+                           return std::string(info.param.Name);
                          });
 
 struct ToIntegerCase {
-  const char* name;
-  Extended x;
-  std::int64_t expected;
+  const char* Name;
+  Extended X;
+  std::int64_t Expected;
 };
 
 class RoundToInt64Test : public ::testing::TestWithParam<ToIntegerCase> {};
 
 TEST_P(RoundToInt64Test, RoundsToNearestEvenOrGivesTheIntegerIndefinite) {
-  EXPECT_EQ(GetParam().x.RoundToInt64(), GetParam().expected) << Describe(GetParam().x);
+  EXPECT_EQ(GetParam().X.RoundToInt64(), GetParam().Expected) << Describe(GetParam().X);
 }
 
 constexpr std::int64_t kIndefinite = std::numeric_limits<std::int64_t>::min();
@@ -154,7 +154,7 @@ const ToIntegerCase kToIntegerCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, RoundToInt64Test, ::testing::ValuesIn(kToIntegerCases),
                          [](const ::testing::TestParamInfo<ToIntegerCase>& info) {
-                           return std::string(info.param.name);
+                           return std::string(info.param.Name);
                          });
 
 TEST(ImplicitConversionTest, MixesWithIntAndDoubleLikeLongDouble) {

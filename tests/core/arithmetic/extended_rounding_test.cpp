@@ -30,11 +30,11 @@ constexpr Extended kPlusInfinity = Extended::Infinity(false);
 constexpr Extended kPlusZero = Bits(false, 0, 0);
 
 struct BinaryCase {
-  const char* name;
-  char operation;
-  Extended a;
-  Extended b;
-  Extended expected;
+  const char* Name;
+  char Operation;
+  Extended A;
+  Extended B;
+  Extended Expected;
 };
 
 Extended Apply(char operation, Extended a, Extended b) {
@@ -54,8 +54,8 @@ class RoundingTest : public ::testing::TestWithParam<BinaryCase> {};
 
 TEST_P(RoundingTest, GivesTheCorrectlyRoundedResult) {
   const BinaryCase& c = GetParam();
-  EXPECT_TRUE(HasBits(Apply(c.operation, c.a, c.b), c.expected))
-      << Describe(c.a) << " " << c.operation << " " << Describe(c.b);
+  EXPECT_TRUE(HasBits(Apply(c.Operation, c.A, c.B), c.Expected))
+      << Describe(c.A) << " " << c.Operation << " " << Describe(c.B);
 }
 
 // 2^-64 is half a unit in the last place of 1; 2^-65 is half of one just below 1.
@@ -97,7 +97,7 @@ const BinaryCase kRoundingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(HardCases, RoundingTest, ::testing::ValuesIn(kRoundingCases),
                          [](const ::testing::TestParamInfo<BinaryCase>& info) {
-                           return std::string(info.param.name);
+                           return std::string(info.param.Name);
                          });
 
 TEST(SqrtRoundingTest, MatchesHandWorkedRoots) {

@@ -39,11 +39,11 @@ constexpr Extended kPseudoDenormal = Bits(false, 0, 0x8000000000000001);
 constexpr Extended kPseudoDenormalRead = Bits(false, 1, 0x8000000000000001);
 
 struct BinaryCase {
-  const char* name;
-  char operation;
-  Extended a;
-  Extended b;
-  Extended expected;
+  const char* Name;
+  char Operation;
+  Extended A;
+  Extended B;
+  Extended Expected;
 };
 
 Extended Apply(char operation, Extended a, Extended b) {
@@ -63,8 +63,8 @@ class SpecialOperandsTest : public ::testing::TestWithParam<BinaryCase> {};
 
 TEST_P(SpecialOperandsTest, FollowsTheX87Rules) {
   const BinaryCase& c = GetParam();
-  EXPECT_TRUE(HasBits(Apply(c.operation, c.a, c.b), c.expected))
-      << Describe(c.a) << " " << c.operation << " " << Describe(c.b);
+  EXPECT_TRUE(HasBits(Apply(c.Operation, c.A, c.B), c.Expected))
+      << Describe(c.A) << " " << c.Operation << " " << Describe(c.B);
 }
 
 const BinaryCase kSpecialCases[] = {
@@ -121,7 +121,7 @@ const BinaryCase kSpecialCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, SpecialOperandsTest, ::testing::ValuesIn(kSpecialCases),
                          [](const ::testing::TestParamInfo<BinaryCase>& info) {
-                           return std::string(info.param.name);
+                           return std::string(info.param.Name);
                          });
 
 TEST(SqrtSpecialTest, FollowsTheX87Rules) {
@@ -145,20 +145,20 @@ TEST(SignTest, NegationAndAbsoluteValueWorkOnTheCanonicalForm) {
 }
 
 struct ClassCase {
-  const char* name;
-  Extended x;
-  bool nan, inf, finite, zero, canonical;
+  const char* Name;
+  Extended X;
+  bool nan, inf, finite, zero, Canonical;
 };
 
 class ClassificationTest : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(ClassificationTest, ReadsTheEncodingAsTheX87UnitDoes) {
   const ClassCase& c = GetParam();
-  EXPECT_EQ(IsNaN(c.x), c.nan);
-  EXPECT_EQ(IsInf(c.x), c.inf);
-  EXPECT_EQ(IsFinite(c.x), c.finite);
-  EXPECT_EQ(IsZero(c.x), c.zero);
-  EXPECT_EQ(IsCanonical(c.x), c.canonical);
+  EXPECT_EQ(IsNaN(c.X), c.nan);
+  EXPECT_EQ(IsInf(c.X), c.inf);
+  EXPECT_EQ(IsFinite(c.X), c.finite);
+  EXPECT_EQ(IsZero(c.X), c.zero);
+  EXPECT_EQ(IsCanonical(c.X), c.Canonical);
 }
 
 const ClassCase kClassCases[] = {
@@ -178,7 +178,7 @@ const ClassCase kClassCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, ClassificationTest, ::testing::ValuesIn(kClassCases),
                          [](const ::testing::TestParamInfo<ClassCase>& info) {
-                           return std::string(info.param.name);
+                           return std::string(info.param.Name);
                          });
 
 TEST(CanonicalTest, MapsEachEncodingToWhatItIsReadAs) {

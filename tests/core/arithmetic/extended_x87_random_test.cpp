@@ -30,8 +30,8 @@ TEST_P(X87RandomTest, MatchesBitForBit) {
   const CheckOutcome outcome =
       RunX87Check(GetParam(), kCases, 0x5EED0000 + static_cast<std::uint64_t>(GetParam()));
   std::string examples;
-  for (const std::string& example : outcome.examples) examples += "\n  " + example;
-  EXPECT_EQ(outcome.mismatches, 0u) << "first mismatches:" << examples;
+  for (const std::string& example : outcome.Examples) examples += "\n  " + example;
+  EXPECT_EQ(outcome.Mismatches, 0u) << "first mismatches:" << examples;
 #endif
 }
 

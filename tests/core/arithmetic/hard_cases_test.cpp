@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/arithmetic/arctangent.h"
-#include "core/arithmetic/trig/arctangent_kernel.h"
 #include "core/arithmetic/cosine.h"
+#include "core/arithmetic/trig/arctangent_kernel.h"
 #include "core/arithmetic/trig/cosine_kernel.h"
 #include "tests/core/arithmetic/mpfr_reference.h"
 
@@ -22,10 +22,10 @@ using reference::ToHex;
 constexpr int kBias = Extended::kExponentBias;
 
 struct HardCase {
-  Extended x;
-  Extended result;  // as recorded by the finder (MPFR), when the file gives one
-  bool has_result = false;
-  int identical_bits = 0;  // bits after the rounding bit equal to each other
+  Extended X;
+  Extended Result;  // as recorded by the finder (MPFR), when the file gives one
+  bool HasResult = false;
+  int IdenticalBits = 0;  // bits after the rounding bit equal to each other
 };
 
 // Lines "argument [result identical-bits]"; '#' starts a comment.
@@ -40,10 +40,10 @@ std::vector<HardCase> Load(const std::string& name) {
     std::string x, result;
     if (!(fields >> x)) continue;
     HardCase c;
-    c.x = ParseHexOrDie(x);
-    if (fields >> result >> c.identical_bits) {
-      c.result = ParseHexOrDie(result);
-      c.has_result = true;
+    c.X = ParseHexOrDie(x);
+    if (fields >> result >> c.IdenticalBits) {
+      c.Result = ParseHexOrDie(result);
+      c.HasResult = true;
     }
     cases.push_back(c);
   }
@@ -60,7 +60,7 @@ TEST(HardCasesTest, CoreMathCosineWorstCases) {
   EXPECT_EQ(cases.size(), 75u);
   for (const HardCase& c : cases) {
     for (bool negative : {false, true}) {
-      const Extended x = Extended::FromBits(negative, c.x.BiasedExponent(), c.x.Significand());
+      const Extended x = Extended::FromBits(negative, c.X.BiasedExponent(), c.X.Significand());
       EXPECT_TRUE(reference::SameResult(Cos(x), ExpectedCos(x)))
           << "cos(" << ToHex(x) << ") gave " << ToHex(Cos(x)) << ", correctly rounded is "
           << ToHex(ExpectedCos(x));
@@ -78,19 +78,19 @@ void CheckFile(const char* name, Extended (*function)(Extended),
   EXPECT_GE(cases.size(), 100u);
   int beyond_fast_path = 0;
   for (const HardCase& c : cases) {
-    ASSERT_TRUE(c.has_result);
-    const Extended got = function(c.x);
-    EXPECT_TRUE(reference::SameResult(got, c.result))
-        << ToHex(c.x) << " gave " << ToHex(got) << ", recorded " << ToHex(c.result);
-    EXPECT_TRUE(reference::SameResult(correctly_rounded(c.x), c.result)) << ToHex(c.x);
+    ASSERT_TRUE(c.HasResult);
+    const Extended got = function(c.X);
+    EXPECT_TRUE(reference::SameResult(got, c.Result))
+        << ToHex(c.X) << " gave " << ToHex(got) << ", recorded " << ToHex(c.Result);
+    EXPECT_TRUE(reference::SameResult(correctly_rounded(c.X), c.Result)) << ToHex(c.X);
     bool fast = false, accurate = false;
-    kernel_at_2_and_3(c.x, &fast, &accurate);
-    if (c.identical_bits >= 62) {
+    kernel_at_2_and_3(c.X, &fast, &accurate);
+    if (c.IdenticalBits >= 62) {
       ++beyond_fast_path;
-      EXPECT_FALSE(fast) << ToHex(c.x) << " with " << c.identical_bits << " bits";
+      EXPECT_FALSE(fast) << ToHex(c.X) << " with " << c.IdenticalBits << " bits";
     }
-    if (c.identical_bits >= 126) {
-      EXPECT_FALSE(accurate) << ToHex(c.x);
+    if (c.IdenticalBits >= 126) {
+      EXPECT_FALSE(accurate) << ToHex(c.X);
     }
   }
   EXPECT_GT(beyond_fast_path, 0);  // the file does exercise the fallback

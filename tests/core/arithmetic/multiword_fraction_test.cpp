@@ -27,7 +27,7 @@ class Exact {
     for (int i = 0; i < K; ++i) {
       mpfr_t word;
       mpfr_init2(word, 64);
-      mpfr_set_uj_2exp(word, f.words[i], -64 * (i + 1), MPFR_RNDN);
+      mpfr_set_uj_2exp(word, f.Words[i], -64 * (i + 1), MPFR_RNDN);
       mpfr_add(v_, v_, word, MPFR_RNDN);
       mpfr_clear(word);
     }
@@ -58,7 +58,7 @@ template <int K>
 template <int K>
 Fraction<K> RandomFraction(reference::RandomExtended& random) {
   Fraction<K> f;
-  for (auto& w : f.words) w = random.NextWord();
+  for (auto& w : f.Words) w = random.NextWord();
   return f;
 }
 
@@ -96,7 +96,7 @@ TEST(MultiwordFractionTest, ProductsQuotientsAndShiftsTruncate) {
 
 TEST(MultiwordFractionTest, AddAndSubtractCarryAcrossWords) {
   Fraction<3> almost_one;
-  almost_one.words = {~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}};
+  almost_one.Words = {~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}};
   bool carry = false;
   const auto sum = multiword::Add(almost_one, multiword::AddUlps(Fraction<3>{}, 1), &carry);
   EXPECT_TRUE(carry);
@@ -114,9 +114,9 @@ void CheckHalfReciprocal(std::uint64_t seed) {
   reference::RandomExtended random(seed);
   for (int i = 0; i < 3000; ++i) {
     auto d = RandomFraction<K>(random);
-    if (i == 0) d.words.fill(~std::uint64_t{0});           // just below 1
+    if (i == 0) d.Words.fill(~std::uint64_t{0});           // just below 1
     if (i == 1) d = multiword::AddUlps(Fraction<K>{}, 1);  // 1/2 + 1 ulp, once the top bit is set
-    d.words[0] |= std::uint64_t{1} << 63;
+    d.Words[0] |= std::uint64_t{1} << 63;
     Exact y(d);
     mpfr_mul_2ui(y.get(), y.get(), 1, MPFR_RNDN);
     mpfr_ui_div(y.get(), 1, y.get(), MPFR_RNDN);  // 1/(2d), to 2048 bits
@@ -135,9 +135,9 @@ TEST(MultiwordFractionTest, HalfReciprocalStaysWithinTenUlpsBelow) {
 template <int K>
 void CheckSeries(const series::Series<K>& s, unsigned long first_denominator_index, bool factorial,
                  double z_max) {
-  ASSERT_GT(s.count, 0);
+  ASSERT_GT(s.Count, 0);
   Exact exact;
-  for (int n = 0; n <= s.count; ++n) {
+  for (int n = 0; n <= s.Count; ++n) {
     const unsigned long k = first_denominator_index + 2 * static_cast<unsigned long>(n);
     if (factorial) {
       mpfr_fac_ui(exact.get(), k, MPFR_RNDN);
@@ -145,15 +145,15 @@ void CheckSeries(const series::Series<K>& s, unsigned long first_denominator_ind
       mpfr_set_ui(exact.get(), k, MPFR_RNDN);
     }
     mpfr_ui_div(exact.get(), 1, exact.get(), MPFR_RNDN);
-    if (n < s.count) {
-      ASSERT_TRUE(ShortfallWithin(exact.get(), s.coefficients[n], 0, 2)) << "n = " << n;
+    if (n < s.Count) {
+      ASSERT_TRUE(ShortfallWithin(exact.get(), s.Coefficients[n], 0, 2)) << "n = " << n;
     } else {
       Exact z;
       mpfr_set_d(z.get(), z_max, MPFR_RNDN);
       mpfr_pow_ui(z.get(), z.get(), static_cast<unsigned long>(n), MPFR_RNDN);
       mpfr_mul(exact.get(), exact.get(), z.get(), MPFR_RNDN);
       mpfr_mul_2ui(exact.get(), exact.get(), 64 * K, MPFR_RNDN);
-      EXPECT_LT(mpfr_get_d(exact.get(), MPFR_RNDN), 1.0) << "series of " << s.count << " terms";
+      EXPECT_LT(mpfr_get_d(exact.get(), MPFR_RNDN), 1.0) << "series of " << s.Count << " terms";
     }
   }
 }

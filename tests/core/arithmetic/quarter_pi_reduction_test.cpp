@@ -37,24 +37,24 @@ template <int K>
   for (int i = 0; i < K; ++i) {
     mpfr_t word;
     mpfr_init2(word, 64);
-    mpfr_set_uj_2exp(word, reduced.mantissa.words[i], reduced.exponent - 64 * (i + 1), MPFR_RNDN);
+    mpfr_set_uj_2exp(word, reduced.Mantissa.Words[i], reduced.Exponent - 64 * (i + 1), MPFR_RNDN);
     mpfr_add(approximation, approximation, word, MPFR_RNDN);
     mpfr_clear(word);
   }
   mpfr_sub(approximation, approximation, r, MPFR_RNDN);
   mpfr_abs(approximation, approximation, MPFR_RNDN);
-  mpfr_set_uj_2exp(bound, reduced.error_ulps, reduced.exponent - 64 * K, MPFR_RNDN);
+  mpfr_set_uj_2exp(bound, reduced.ErrorUlps, reduced.Exponent - 64 * K, MPFR_RNDN);
   const bool within = mpfr_cmp(approximation, bound) <= 0;
-  const bool normalized = (reduced.mantissa.words[0] >> 63) != 0;
+  const bool normalized = (reduced.Mantissa.Words[0] >> 63) != 0;
   mpfr_clears(half_pi, v, q, r, approximation, bound, static_cast<mpfr_ptr>(nullptr));
   // At exactly a quarter of pi away the two quadrants are equally right; not met by x.
-  if (reduced.bounded && normalized && within && reduced.quadrant == quadrant &&
-      reduced.negative == negative) {
+  if (reduced.Bounded && normalized && within && reduced.Quadrant == quadrant &&
+      reduced.Negative == negative) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure()
-         << "x = " << reference::ToHex(x) << ": quadrant " << reduced.quadrant << " (MPFR "
-         << quadrant << "), negative " << reduced.negative << " (MPFR " << negative
+         << "x = " << reference::ToHex(x) << ": quadrant " << reduced.Quadrant << " (MPFR "
+         << quadrant << "), negative " << reduced.Negative << " (MPFR " << negative
          << "), within bound " << within << ", normalized " << normalized;
 }
 

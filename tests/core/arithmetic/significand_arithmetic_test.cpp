@@ -55,8 +55,8 @@ TEST(DivideByReciprocalTest, GivesTheExactQuotientAndRemainder) {
     if (high >= d) high = d - 1 - (random.Next() & 1);
     const std::uint64_t low = random.OneIn(4) ? 0 : random.Next();
     const QuotientRemainder q = DivideByReciprocal(high, low, d, Reciprocal(d));
-    ASSERT_LT(q.remainder, d);
-    ASSERT_TRUE(MultiplyWide(q.quotient, d) + q.remainder == ((Uint128(high) << 64) | low))
+    ASSERT_LT(q.Remainder, d);
+    ASSERT_TRUE(MultiplyWide(q.Quotient, d) + q.Remainder == ((Uint128(high) << 64) | low))
         << std::hex << high << ":" << low << " / " << d;
   }
 }

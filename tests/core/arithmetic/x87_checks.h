@@ -70,9 +70,9 @@ inline std::string_view CheckName(Check check) {
 }
 
 struct CheckOutcome {
-  std::uint64_t count = 0;
-  std::uint64_t mismatches = 0;
-  std::vector<std::string> examples;  // the first few mismatches, described
+  std::uint64_t Count = 0;
+  std::uint64_t Mismatches = 0;
+  std::vector<std::string> Examples;  // the first few mismatches, described
 };
 
 #if RUMBALIS_HAVE_X87_ORACLE
@@ -85,8 +85,8 @@ class MismatchLog {
       : outcome_(outcome), max_examples_(max_examples) {}
 
   void Record(const std::string& description) {
-    ++outcome_.mismatches;
-    if (outcome_.examples.size() < max_examples_) outcome_.examples.push_back(description);
+    ++outcome_.Mismatches;
+    if (outcome_.Examples.size() < max_examples_) outcome_.Examples.push_back(description);
   }
 
  private:
@@ -252,7 +252,7 @@ inline CheckOutcome RunX87Check(Check check, std::uint64_t count, std::uint64_t 
       }
     }
   }
-  outcome.count = count;
+  outcome.Count = count;
   return outcome;
 }
 
