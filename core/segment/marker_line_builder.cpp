@@ -42,10 +42,8 @@ bool SameBits(double a, double b) {
 }  // namespace
 
 MarkerLineBuilder::MarkerLineBuilder(const SegmentValues& v)
-    : start_lon_(v.StartLon),
-      start_lat_(v.StartLat),
-      delta_lon_(v.DeltaLon),
-      delta_lat_(v.DeltaLat),
+    : lon_axis_(v.StartLon, v.DeltaLon),
+      lat_axis_(v.StartLat, v.DeltaLat),
       divisor_(v.MarkerCount),
       name_(v.MarkerName),
       line_(kLongestLineWithoutName + name_.size(), ' '),
@@ -56,8 +54,15 @@ MarkerLineBuilder::MarkerLineBuilder(const SegmentValues& v)
 // both doubles. The operations therefore run unchecked, in the order of the checked ones.
 MarkerPosition MarkerLineBuilder::PositionOf(std::uint32_t h) const {
   const Extended index = h;
-  return {static_cast<double>(divisor_.Divide(index * Extended(delta_lon_)) + start_lon_),
-          static_cast<double>(divisor_.Divide(index * Extended(delta_lat_)) + start_lat_)};
+  return {Coordinate(lon_axis_, index), Coordinate(lat_axis_, index)};
+}
+
+// (h * difference) / MarkerCount + start. With no difference (a meridian's longitudes, a
+// parallel's latitudes) the quotient is a zero of the difference's sign, and adding a zero to
+// the start is exact, in doubles as at extended precision.
+inline double MarkerLineBuilder::Coordinate(const Axis& axis, Extended index) const {
+  if (axis.DeltaDegrees == 0) return axis.DeltaDegrees + axis.StartDegrees;
+  return static_cast<double>(divisor_.Divide(index * axis.Delta) + axis.Start);
 }
 
 void MarkerLineBuilder::PositionsFrom(std::uint32_t first,

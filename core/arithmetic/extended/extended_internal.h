@@ -161,8 +161,12 @@ double ToDoubleGeneral(Extended x);                          // extended_convert
 // conversion to double. Everything else goes to the general code.
 
 [[gnu::always_inline]] inline Extended Add(Extended a, Extended b, bool subtract) {
-  if (!IsPlainNormal(a) || !IsPlainNormal(b)) [[unlikely]]
+  if (!IsPlainNormal(a) || !IsPlainNormal(b)) [[unlikely]] {
+    // A zero added to a nonzero number leaves it exactly as it is (a start point at 0, say).
+    if (IsZero(b) && IsPlainNormal(a)) return a;
+    if (IsZero(a) && IsPlainNormal(b)) return subtract ? -b : b;
     return AddGeneral(a, b, subtract);
+  }
   const bool negative_b = b.SignBit() != subtract;
   const bool same_signs = a.SignBit() == negative_b;
   // x is the operand of larger magnitude, y the other.

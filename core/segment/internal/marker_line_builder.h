@@ -41,7 +41,19 @@ class MarkerLineBuilder {
   std::size_t LongestLine() const { return line_.size(); }
 
  private:
-  double start_lon_, start_lat_, delta_lon_, delta_lat_;
+  // One coordinate's start and difference, as doubles and as extended reals.
+  struct Axis {
+    explicit Axis(double start, double delta)
+        : StartDegrees(start), DeltaDegrees(delta), Start(start), Delta(delta) {}
+    double StartDegrees;
+    double DeltaDegrees;
+    Extended Start;
+    Extended Delta;
+  };
+  double Coordinate(const Axis& axis, Extended index) const;
+
+  Axis lon_axis_;
+  Axis lat_axis_;
   ExtendedDivisor divisor_;  // MarkerCount
   std::string_view name_;
   std::string line_;
