@@ -96,14 +96,17 @@ EMSCRIPTEN_KEEPALIVE int RumbalisCalculate(std::uint32_t start_lon, std::uint32_
   return 1;
 }
 
-// Runs Calculate once on a segment of 15,999 markers, with working values and a receiver of its
-// own, and shows nothing: the browser compiles the calculation's busy code at its best before
-// the first click instead of during it.
+// Runs Calculate once on a segment of 15,999 markers with working values of its own, its list
+// left for the script to read as after RumbalisCalculate: the browser compiles the busy code of
+// the calculation, and of the script's reading, at its best before the first click instead of
+// during it. What the window shows does not change.
 EMSCRIPTEN_KEEPALIVE void RumbalisWarmUp() {
+  PageRun& run = Run();
+  run.output.Reset();
+  run.error.reset();
   rumbalis::SegmentValues values;
-  PageOutput output;
-  rumbalis::CalculateSegment({"0", "0", "0", "36", "P"}, output, values);
-  output.Finish();
+  rumbalis::CalculateSegment({"0", "0", "0", "36", "P"}, run.output, values);
+  run.output.Finish();
 }
 
 // Whether the run emptied the code list (every run that read its texts does).

@@ -17,9 +17,10 @@ export class Calculation {
   }
 
   // Runs Calculate on the field texts. Returns what the run showed, each part only when it got
-  // that far: { listCleared, distance, markerCount, direction, lines, error }. `lines` holds the
-  // code list's lines (without line breaks); `error`, the message of the error that ended the
-  // run, full stop included.
+  // that far: { listCleared, distance, markerCount, direction, lines, listText, error }. `lines`
+  // holds the code list's lines (without line breaks), `listText` the same as one text with a
+  // carriage return and a line feed after each; `error`, the message of the error that ended
+  // the run, full stop included.
   calculate(startLon, startLat, arrivalLon, arrivalLat, markerName) {
     const m = this.module;
     // Lone surrogates become U+FFFD: the calculation gets well-formed UTF-8.
@@ -40,11 +41,21 @@ export class Calculation {
         distance: this.shownText(kDistance),
         markerCount: this.shownText(kMarkerCount),
         direction: this.shownText(kDirection),
-        lines: this.listLines(),
+        ...this.list(),
         error: failed ? this.shownText(kError) : null,
       };
     } finally {
       m._RumbalisReleaseList();
+    }
+  }
+
+  // A Calculate of its own that shows nothing, through the same steps: the lines it gives.
+  warmUp() {
+    this.module._RumbalisWarmUp();
+    try {
+      return this.list().lines;
+    } finally {
+      this.module._RumbalisReleaseList();
     }
   }
 
@@ -57,16 +68,17 @@ export class Calculation {
 
   // The whole list comes over as one text and the starts of its lines: one decoding, then each
   // line a slice of that text.
-  listLines() {
+  list() {
     const m = this.module;
-    const text = this.decode(m._RumbalisListText(), m._RumbalisListTextLength());
+    const listText = this.decode(m._RumbalisListText(), m._RumbalisListTextLength());
     const count = m._RumbalisLineStartCount();
-    const starts = m.HEAPU32.subarray(m._RumbalisLineStarts() >>> 2, (m._RumbalisLineStarts() >>> 2) + count);
+    const first = m._RumbalisLineStarts() >>> 2;
+    const starts = m.HEAPU32.subarray(first, first + count);
     const lines = new Array(Math.max(count - 1, 0));
     for (let i = 0; i < lines.length; ++i) {
-      lines[i] = text.slice(starts[i], starts[i + 1] - 2); // without the line break
+      lines[i] = listText.slice(starts[i], starts[i + 1] - 2); // without the line break
     }
-    return lines;
+    return { lines, listText };
   }
 
   decode(pointer, length) {

@@ -40,6 +40,7 @@ export class CodeList {
         keymap.of(kKeys),
         EditorView.contentAttributes.of(attributes),
         EditorView.updateListener.of((update) => {
+          if (update.docChanged) this.copyText = null;
           if (update.geometryChanged) this.showScrollState();
         }),
       ],
@@ -53,9 +54,12 @@ export class CodeList {
     this.element.classList.toggle("scrolls-horizontally", scroller.scrollWidth > scroller.clientWidth);
   }
 
-  // The lines, each followed by a line break, as the window's list holds them.
-  setLines(lines) {
+  // The lines, each followed by a line break, as the window's list holds them. `copyText`, when
+  // given, is the same list as Copiar código puts it on the clipboard: it is kept until the
+  // user's first edit, so that a long list is not put together again.
+  setLines(lines, copyText = null) {
     this.setDoc(Text.of(lines.length ? [...lines, ""] : [""]));
+    this.copyText = copyText;
   }
 
   setText(text) {
@@ -64,7 +68,14 @@ export class CodeList {
 
   setDoc(doc) {
     this.view.setState(this.stateOf(doc));
+    this.copyText = null;
     this.showScrollState();
+  }
+
+  // Makes the editor's document of `lines` and drops it: the browser compiles that work at its
+  // best before the first long list.
+  static warmUp(lines) {
+    return EditorState.create({ doc: Text.of([...lines, ""]) }).doc.lines;
   }
 
   empty() {
@@ -74,6 +85,7 @@ export class CodeList {
   // The whole text with a carriage return and a line feed for every line break, as the window
   // copies it.
   textForClipboard() {
+    if (this.copyText !== null) return this.copyText;
     const doc = this.view.state.doc;
     return doc.sliceString(0, doc.length, "\r\n");
   }

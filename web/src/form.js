@@ -18,7 +18,7 @@ export class Form {
     const shown = calculation.calculate(
       this.Edit1.value, this.Edit2.value, this.Edit3.value, this.Edit4.value, this.Edit6.value);
     // What the run showed before an error stands, as in the window.
-    if (shown.listCleared) this.Memo1.setLines(shown.lines);
+    if (shown.listCleared) this.Memo1.setLines(shown.lines, shown.listText);
     if (shown.distance !== null) this.Label17.textContent = shown.distance;
     if (shown.markerCount !== null) this.Label14.textContent = shown.markerCount;
     if (shown.direction !== null) this.Label13.textContent = shown.direction;

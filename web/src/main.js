@@ -8,8 +8,9 @@ import { bindAccessKeys, returnClicksOnce, tabGoesRound } from "./keyboard.js";
 
 /* global createRumbalisCore: the calculation's module script, ahead of this one */
 const calculation = createRumbalisCore().then((module) => {
-  module._RumbalisWarmUp();
-  return new Calculation(module);
+  const ready = new Calculation(module);
+  CodeList.warmUp(ready.warmUp());
+  return ready;
 });
 // Both faces at once: a value label's first bold text shows in FreeSans from its first frame.
 document.fonts.load(`bold 13px FreeSans`);

@@ -101,6 +101,18 @@ describe("Copiar código", () => {
     assert.equal(await listText(), "Memo1\nHito\n");
   });
 
+  test("copies a calculated list with the user's edits", async () => {
+    await fillFields(page, kWorkedExample);
+    await clickControl(page, "Button1");
+    await focusOn("Memo1");
+    await pressCtrl("Home");
+    await page.keyboard.press("Delete");
+    await clickControl(page, "Button3");
+    const edited = kWorkedExampleLines.slice(1);
+    assert.deepEqual(await clipboardBytes(page), crlf(edited));
+    assert.equal(await listText(), edited);
+  });
+
   test("where the browser offers no asynchronous clipboard, the copy command puts the same bytes", async () => {
     await fillFields(page, kWorkedExample);
     await clickControl(page, "Button1");
