@@ -1,8 +1,10 @@
 // The error box: a modal dialog with the stop sign, the message and OK, titled with the
-// program's name. Return or Escape closes it; the control that had the focus gets it back.
+// program's name, over the middle of the window. Return or Escape closes it; the control that
+// had the focus gets it back.
 export class ErrorBox {
-  constructor(dialog) {
+  constructor(dialog, window) {
     this.dialog = dialog;
+    this.window = window;
     this.message = dialog.querySelector(".error-message");
     this.ok = dialog.querySelector(".error-ok");
     this.ok.addEventListener("click", () => this.dialog.close());
@@ -10,6 +12,13 @@ export class ErrorBox {
 
   get isOpen() {
     return this.dialog.open;
+  }
+
+  centreOverWindow() {
+    const window = this.window.getBoundingClientRect();
+    const box = this.dialog.getBoundingClientRect();
+    this.dialog.style.left = `${Math.max(0, window.left + (window.width - box.width) / 2)}px`;
+    this.dialog.style.top = `${Math.max(0, window.top + (window.height - box.height) / 2)}px`;
   }
 
   // Resolves when the box is closed.
@@ -26,6 +35,7 @@ export class ErrorBox {
         { once: true },
       );
       this.dialog.showModal();
+      this.centreOverWindow();
       this.ok.focus();
     });
   }

@@ -17,7 +17,7 @@ document.fonts.load(`bold 13px FreeSans`);
 document.fonts.load(`11px FreeSans`);
 
 const codeList = new CodeList(document.getElementById("Memo1"));
-const errorBox = new ErrorBox(document.getElementById("ErrorBox"));
+const errorBox = new ErrorBox(document.getElementById("ErrorBox"), document.getElementById("Form1"));
 const form = new Form(document, calculation, codeList, errorBox);
 
 const commands = new Map([
