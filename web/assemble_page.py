@@ -3,10 +3,10 @@
 is fetched, so it works opened from the disk and from any static web server.
 
     assemble_page.py TEMPLATE OUTPUT VERSION TITLE_TXT LAYOUT_HTML LAYOUT_CSS WINDOW_CSS
-                     REGULAR_FONT BOLD_FONT CORE_SCRIPT PAGE_SCRIPT
+                     REGULAR_FONT BOLD_FONT ICON CORE_SCRIPT PAGE_SCRIPT
 
-The fonts go in as data URLs; the scripts (the calculation's module, its WebAssembly inside,
-and the page's bundle) inline.
+The fonts and the window's icon (a PNG) go in as data URLs; the scripts (the calculation's
+module, its WebAssembly inside, and the page's bundle) inline.
 """
 
 import base64
@@ -20,11 +20,14 @@ def read(path):
         return source.read()
 
 
+def data_url(path, media_type):
+    with open(path, "rb") as data:
+        return f"data:{media_type};base64,{base64.b64encode(data.read()).decode('ascii')}"
+
+
 def font_face(path, weight):
-    with open(path, "rb") as font:
-        data = base64.b64encode(font.read()).decode("ascii")
     return ('@font-face { font-family: "FreeSans"; font-style: normal; '
-            f'font-weight: {weight}; src: url(data:font/ttf;base64,{data}) format("truetype"); }}')
+            f'font-weight: {weight}; src: url({data_url(path, "font/ttf")}) format("truetype"); }}')
 
 
 def inline_script(path):
@@ -33,7 +36,7 @@ def inline_script(path):
 
 
 def main(template, output, version, title_txt, layout_html, layout_css, window_css,
-         regular_font, bold_font, core_script, page_script):
+         regular_font, bold_font, icon, core_script, page_script):
     parts = {
         "@RUMBALIS_VERSION@": version,
         "@TITLE@": html.escape(read(title_txt)),
@@ -41,6 +44,7 @@ def main(template, output, version, title_txt, layout_html, layout_css, window_c
         "@LAYOUT_CSS@": read(layout_css).rstrip("\n"),
         "@WINDOW_CSS@": read(window_css).rstrip("\n"),
         "@FONT_FACES@": font_face(regular_font, "normal") + "\n" + font_face(bold_font, "bold"),
+        "@ICON@": data_url(icon, "image/png"),
         "@CORE_SCRIPT@": inline_script(core_script).rstrip("\n"),
         "@PAGE_SCRIPT@": inline_script(page_script).rstrip("\n"),
     }
@@ -55,6 +59,6 @@ def main(template, output, version, title_txt, layout_html, layout_css, window_c
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 12:
+    if len(sys.argv) != 13:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -186,6 +186,14 @@ test("Tab into a field selects its text; a click places the caret", async () => 
   }
 });
 
+test("from a web server it asks for the page alone", async () => {
+  const fresh = await openPage(browser, server.url);
+  await new Promise((resolve) => setTimeout(resolve, 500)); // a browser asks for an icon after loading
+  await fresh.close();
+  assert.ok(server.requests.length >= 1);
+  assert.deepEqual([...new Set(server.requests)], [new URL(server.url).pathname]);
+});
+
 test("opened from the disk with no network, it loads nothing and calculates", async () => {
   const fresh = await browser.newPage();
   try {

@@ -10,11 +10,13 @@ import puppeteer from "puppeteer-core";
 export const pagePath = process.env.RUMBALIS_PAGE;
 if (!pagePath) throw new Error("RUMBALIS_PAGE: the built page (build/web/rumbalis.html)");
 
-// Serves the page file alone, as any static host would.
+// Serves the page file alone, as any static host would; `requests` lists what was asked for.
 export async function servePage() {
   const body = readFileSync(pagePath);
   const name = `/${basename(pagePath)}`;
+  const requests = [];
   const server = createServer((request, response) => {
+    requests.push(request.url);
     if (request.url !== name) {
       response.writeHead(404).end();
       return;
@@ -23,7 +25,7 @@ export async function servePage() {
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   const url = `http://127.0.0.1:${server.address().port}${name}`;
-  return { url, origin: new URL(url).origin, close: () => new Promise((r) => server.close(r)) };
+  return { url, origin: new URL(url).origin, requests, close: () => new Promise((r) => server.close(r)) };
 }
 
 export async function launchBrowser() {
