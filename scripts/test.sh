@@ -11,4 +11,10 @@ for preset in release debug; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+# The web edition: its npm packages as locked, the page, and its tests in headless Chromium
+# (against rumbalis-cli of the release build above).
+(cd web && npm ci --no-audit --no-fund)
+cmake --preset web
+cmake --build --preset web
+ctest --preset web
 fuzz/run.sh 30
