@@ -8,7 +8,8 @@
 
 namespace rumbalis::cli {
 
-std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, OutputBuffer& out) {
+std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, OutputBuffer& out,
+                                               const RouteExtent&) {
   switch (command.Format) {
     case OutputFormat::kJson:
       return std::make_unique<JsonOutput>(out);
