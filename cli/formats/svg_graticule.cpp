@@ -17,9 +17,9 @@ void Line(std::string& out, double x1, double y1, double x2, double y2) {
          "\" y2=\"" + PixelText(y2) + "\"/>\n";
 }
 
-void Label(std::string& out, double x, double y, bool anchored_at_end, const std::string& text) {
-  out += "<text x=\"" + PixelText(x) + "\" y=\"" + PixelText(y) + "\"" +
-         (anchored_at_end ? " text-anchor=\"end\"" : "") + ">" + text + "\xC2\xB0</text>\n";
+void Label(std::string& out, double x, double y, const std::string& text) {
+  out +=
+      "<text x=\"" + PixelText(x) + "\" y=\"" + PixelText(y) + "\">" + text + "\xC2\xB0</text>\n";
 }
 
 // The indices of the lines index * step that lie within [low, high].
@@ -44,9 +44,9 @@ std::string Graticule(const MapView& view) {
   for (std::int64_t i = meridians.First; i <= meridians.Last; ++i) {
     const double x = view.X(lon_step.Times(i));
     Line(lines, x, 0, x, view.Height());
-    // Along the bottom edge, right of the line, or left of it near the right edge.
-    const bool at_end = x > view.Width() - kLabelWidth;
-    Label(labels, at_end ? x - kLabelGap : x + kLabelGap, view.Height() - kLabelGap, at_end,
+    // Along the bottom edge, right of the line, where there is room before the right edge.
+    if (x > view.Width() - kLabelWidth) continue;
+    Label(labels, x + kLabelGap, view.Height() - kLabelGap,
           DecimalText(i * lon_step.Mantissa, lon_step.Exponent));
   }
   const DecimalStep lat_step = StepAtLeast(kLeastSpacing / view.PixelsPerDegreeOfLatitude());
@@ -57,7 +57,7 @@ std::string Graticule(const MapView& view) {
     // Along the left edge, above the line, or below it near the top edge.
     const double label_y =
         y - kLabelGap < kLabelHeight ? y + kLabelGap + kLabelHeight : y - kLabelGap;
-    Label(labels, kLabelGap, label_y, false, DecimalText(i * lat_step.Mantissa, lat_step.Exponent));
+    Label(labels, kLabelGap, label_y, DecimalText(i * lat_step.Mantissa, lat_step.Exponent));
   }
   return lines + "</g>\n" + labels + "</g>\n";
 }
