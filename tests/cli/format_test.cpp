@@ -208,7 +208,7 @@ TEST_P(LeftOutTest, MarkersWithoutAMapFormAreLeftOutWithOneWarning) {
     EXPECT_TRUE(nlohmann::json::accept(result.Out));
   }
   if (c.Format == "svg") {
-    EXPECT_TRUE(rumbalis::testing::ReadSvg(result.Out).Parsed);
+    EXPECT_EQ(rumbalis::testing::ValidateSvg(result.Out).ExitStatus, 0);
   }
 }
 

@@ -28,6 +28,7 @@ using rumbalis::testing::ReadSvg;
 using rumbalis::testing::RouteFile;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::ValidateGpx;
+using rumbalis::testing::ValidateSvg;
 using rumbalis::testing_support::Abridged;
 using rumbalis::testing_support::SameText;
 
@@ -171,7 +172,7 @@ std::vector<Marker> GpxMarkers(const std::string& document) {
 }
 
 // The markers drawn as elements, each from its title "NAMEh: LON LAT".
-std::vector<Marker> SvgMarkers(const std::string& document) {
+std::vector<Marker> SvgElementMarkers(const std::string& document) {
   std::vector<Marker> markers;
   for (const auto& marker : ReadSvg(document).Markers) {
     const std::string& title = marker.Title;
@@ -186,6 +187,13 @@ std::vector<Marker> SvgMarkers(const std::string& document) {
                        title.substr(0, lon - 1)});
   }
   return markers;
+}
+
+// Valid by the SVG 1.1 DTD first.
+std::vector<Marker> SvgMarkers(const std::string& document) {
+  const ProgramResult validation = ValidateSvg(document);
+  EXPECT_EQ(validation.ExitStatus, 0) << Abridged(validation.Err);
+  return SvgElementMarkers(document);
 }
 
 std::vector<Marker> ReadMarkers(const std::string& format, const std::string& document) {
@@ -262,8 +270,9 @@ TEST(HostileRouteTest, AHundredThousandWaypointsInEveryFormat) {
     }
     if (format == "svg") {
       // Elements for the segments that fit in the first 5000 markers, dots for the rest.
+      // Too long to validate in good time: read as XML only.
       const std::vector<Marker> drawn(expected.begin(), expected.begin() + 4998);
-      ExpectMarkers(ReadMarkers(format, result.Out), drawn);
+      ExpectMarkers(SvgElementMarkers(result.Out), drawn);
       EXPECT_NE(result.Out.find(": 294999 dibujados como puntos"), std::string::npos);
       continue;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/format_readers.h"
 #include "tests/cli/route_file.h"
 #include "tests/cli/run_program.h"
 #include "tests/cli/svg_picture.h"
@@ -23,6 +24,7 @@ using rumbalis::testing::ReadSvg;
 using rumbalis::testing::RouteFile;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::SvgPicture;
+using rumbalis::testing::ValidateSvg;
 using rumbalis::testing_support::Abridged;
 using rumbalis::testing_support::SameText;
 
@@ -69,6 +71,13 @@ std::vector<std::string> MarkerTitles(const std::string& lines) {
   return titles;
 }
 
+// Valid SVG 1.1, then read back.
+SvgPicture ValidPicture(const std::string& document) {
+  const ProgramResult validation = ValidateSvg(document);
+  EXPECT_EQ(validation.ExitStatus, 0) << Abridged(validation.Err);
+  return ReadSvg(document);
+}
+
 double Cross(Pixel a, Pixel b) {
   return a.X * b.Y - a.Y * b.X;
 }
@@ -106,7 +115,7 @@ TEST_P(SegmentPictureTest, DrawsTheSegmentAsItsKilometresGo) {
   const ProgramResult result = Svg(f);
   EXPECT_EQ(result.ExitStatus, 0);
   EXPECT_TRUE(SameText(result.Err, ""));
-  const SvgPicture picture = ReadSvg(result.Out);
+  const SvgPicture picture = ValidPicture(result.Out);
   ASSERT_TRUE(picture.Parsed);
   EXPECT_EQ(picture.Width, kMapWidth);
   EXPECT_GT(picture.Height, picture.MapHeight);  // the caption band below the map
@@ -188,7 +197,7 @@ TEST(SvgTest, ARoutesWaypointsCarryTheirNamesAndItsSegmentsJoinThem) {
   const ProgramResult result = SvgRoute(route);
   EXPECT_EQ(result.ExitStatus, 0);
   EXPECT_TRUE(SameText(result.Err, ""));
-  const SvgPicture picture = ReadSvg(result.Out);
+  const SvgPicture picture = ValidPicture(result.Out);
   ASSERT_TRUE(picture.Parsed);
 
   ASSERT_EQ(picture.Waypoints.size(), waypoints.size());
@@ -275,7 +284,7 @@ TEST(SvgTest, FiveThousandMarkersAreElementsAndMoreArePathsOfDots) {
 TEST(SvgTest, ARoutesSegmentsShareTheFiveThousandElements) {
   const ProgramResult result = SvgRoute("0 0\n11.25 0 A\n11.25 0.009 B\n11.25 0.018 C\n");
   EXPECT_EQ(result.ExitStatus, 0);
-  const SvgPicture picture = ReadSvg(result.Out);
+  const SvgPicture picture = ValidPicture(result.Out);
   ASSERT_EQ(picture.Segments.size(), 3u);
   EXPECT_EQ(picture.Markers.size(), 4999u);
   EXPECT_EQ(picture.Markers.back().Title, "A4999: 11.24775 0.00000");
@@ -301,7 +310,7 @@ TEST(SvgTest, TheWholeMeridianIsAPathOfDotsUpToThePole) {
             std::string::npos)
       << Abridged(result.Err);
   EXPECT_LE(result.Out.size(), 3u << 20);
-  const SvgPicture picture = ReadSvg(result.Out);
+  const SvgPicture picture = ValidPicture(result.Out);
   ASSERT_EQ(picture.Segments.size(), 1u);
   const Pixel start = picture.Segments[0].From;
   const Pixel end = picture.Segments[0].To;
@@ -341,7 +350,7 @@ TEST_P(CaptionTest, SaysWhatThePictureCannotShow) {
   const ProgramResult result = Cli(c.Arguments, c.Route);
   EXPECT_EQ(result.ExitStatus, c.ExitStatus);
   EXPECT_TRUE(SameText(result.Err, c.Err));
-  const SvgPicture picture = ReadSvg(result.Out);
+  const SvgPicture picture = ValidPicture(result.Out);
   ASSERT_TRUE(picture.Parsed);
   EXPECT_EQ(picture.Waypoints.size(), c.Waypoints);
   EXPECT_EQ(picture.Segments.size(), c.Segments);
