@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "tests/cli/format_readers.h"
-#include "tests/cli/route_file.h"
 #include "tests/cli/run_program.h"
 #include "tests/cli/svg_picture.h"
 #include "tests/same_text.h"
@@ -21,7 +20,6 @@ using rumbalis::testing::Distance;
 using rumbalis::testing::Pixel;
 using rumbalis::testing::ProgramResult;
 using rumbalis::testing::ReadSvg;
-using rumbalis::testing::RouteFile;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::SvgPicture;
 using rumbalis::testing::ValidateSvg;
