@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_program.h"
 #include "tests/cli/format_readers.h"
 #include "tests/cli/run_program.h"
 #include "tests/same_text.h"
@@ -17,13 +18,13 @@ namespace {
 
 using rumbalis::testing::ProgramResult;
 using rumbalis::testing::ReadCsv;
-using rumbalis::testing::RunProgram;
+using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::ValidateGpx;
 using rumbalis::testing_support::Abridged;
 using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const std::string& input = {}) {
-  return RunProgram(RUMBALIS_CLI, arguments, input);
+  return RunCliProgram(arguments, input);
 }
 
 ProgramResult Segment(const std::string& format, const std::vector<std::string>& fields) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_program.h"
 #include "tests/cli/run_program.h"
 #include "tests/cli/three_markers.h"
 #include "tests/same_text.h"
@@ -15,13 +16,13 @@ namespace {
 
 using rumbalis::testing::ProgramResult;
 using rumbalis::testing::ProgramSetup;
-using rumbalis::testing::RunProgram;
+using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::ThreeLines;
 using rumbalis::testing::ThreeMarkers;
 using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const ProgramSetup& setup = {}) {
-  return RunProgram(RUMBALIS_CLI, arguments, setup);
+  return RunCliProgram(arguments, setup);
 }
 
 std::vector<std::string> With(std::vector<std::string> options,

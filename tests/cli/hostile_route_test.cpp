@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/cli/cli_program.h"
 #include "tests/cli/format_readers.h"
 #include "tests/cli/route_file.h"
 #include "tests/cli/run_program.h"
@@ -23,13 +24,14 @@ using rumbalis::testing::ProgramResult;
 using rumbalis::testing::ProgramSetup;
 using rumbalis::testing::ReadCsv;
 using rumbalis::testing::RouteFile;
+using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::ValidateGpx;
 using rumbalis::testing_support::Abridged;
 using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const ProgramSetup& setup = {}) {
-  return RunProgram(RUMBALIS_CLI, arguments, setup);
+  return RunCliProgram(arguments, setup);
 }
 
 ProgramResult RouteFromInput(const std::string& format, const std::string& route) {
