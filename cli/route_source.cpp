@@ -31,14 +31,16 @@ int MakeSpoolFile() {
   return fd;
 }
 
-void CheckLines(int fd, int copy_fd) {
+void CheckLines(int fd, int copy_fd, RouteExtent& extent) {
   LineReader reader(fd, copy_fd);
   std::string_view line;
   while (reader.Next(line)) {
-    if (ReadWaypointLine(line).Kind == WaypointLine::LineKind::kTooFewFields) {
+    const WaypointLine waypoint = ReadWaypointLine(line);
+    if (waypoint.Kind == WaypointLine::LineKind::kTooFewFields) {
       throw UsageError("line " + std::to_string(reader.LineNumber()) +
                        ": a waypoint needs LON LAT [NAME], this line has a single field");
     }
+    if (waypoint.Kind == WaypointLine::LineKind::kWaypoint) extent.Add(waypoint.Lon, waypoint.Lat);
   }
 }
 
@@ -69,12 +71,12 @@ RouteSource::RouteSource(std::string_view path) {
 void RouteSource::Prepare() {
   std::int64_t start = 0;
   if (IsRewindable(fd_, start)) {
-    CheckLines(fd_, -1);
+    CheckLines(fd_, -1, extent_);
     return Rewind(fd_, start);
   }
   const int spool = MakeSpoolFile();
   try {
-    CheckLines(fd_, spool);
+    CheckLines(fd_, spool, extent_);
     Rewind(spool, 0);
   } catch (...) {
     platform::Close(spool);

@@ -2,10 +2,13 @@
 // that is not a waypoint is reported before any output, and the route is then read again
 // from its start. A regular file is simply read twice; anything else (standard input from a
 // pipe or a terminal, a FIFO) is copied while it is checked into an unnamed temporary file,
-// which the second pass reads. Either way memory stays bounded by the longest line.
+// which the second pass reads. Either way memory stays bounded by the longest line. The first
+// pass also gathers the box that holds the route's places, for the formats that draw it.
 #pragma once
 
 #include <string_view>
+
+#include "cli/formats/route_extent.h"
 
 namespace rumbalis::cli {
 
@@ -20,12 +23,15 @@ class RouteSource {
 
   // Positioned at the start of the route.
   int Descriptor() const { return fd_; }
+  // The box of every drawable waypoint of the route.
+  const RouteExtent& Extent() const { return extent_; }
 
  private:
   void Prepare();  // checks the lines and leaves fd_ at the start of the route
 
   int fd_ = -1;
   bool owned_ = false;
+  RouteExtent extent_;
 };
 
 }  // namespace rumbalis::cli

@@ -9,6 +9,7 @@
 #include "cli/cli_errors.h"
 #include "cli/command_line.h"
 #include "cli/formats/make_format_output.h"
+#include "cli/formats/route_extent.h"
 #include "cli/output_buffer.h"
 #include "cli/route_source.h"
 #include "cli/run_route.h"
@@ -32,14 +33,22 @@ void WarnAboutLeftOut(const FormatOutput& output, OutputFormat format, int err_f
                            "form, infinite, or outside the format's range)\n");
 }
 
+RouteExtent ExtentOf(const SegmentTexts& texts) {
+  RouteExtent extent;
+  extent.Add(texts.StartLon, texts.StartLat);
+  extent.Add(texts.ArrivalLon, texts.ArrivalLat);
+  return extent;
+}
+
 int Calculate(const CommandLine& command, OutputBuffer& out, int err_fd) {
   // The route is checked whole before anything is written.
   std::optional<RouteSource> route;
   if (command.Route) route.emplace(command.Fields.empty() ? "" : command.Fields[0]);
-  const std::unique_ptr<FormatOutput> output = MakeFormatOutput(command, out);
+  const RouteExtent extent = route ? route->Extent() : ExtentOf(TextsOf(command));
+  const std::unique_ptr<FormatOutput> output = MakeFormatOutput(command, out, extent);
   output->BeginDocument();
   const bool succeeded = route ? RunRoute(route->Descriptor(), *output, out, err_fd)
-                               : RunSegment(TextsOf(command), *output, out, err_fd);
+                               : RunLoneSegment(TextsOf(command), *output, out, err_fd);
   output->EndDocument();
   out.Flush();
   WarnAboutLeftOut(*output, command.Format, err_fd);

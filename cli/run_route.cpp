@@ -27,6 +27,7 @@ bool RunRoute(int route_fd, FormatOutput& output, OutputBuffer& out, int err_fd)
     if (waypoint.Kind == WaypointLine::LineKind::kTooFewFields) {
       throw UsageError(line_label + "a waypoint needs LON LAT [NAME]");
     }
+    output.ShowWaypoint({waypoint.Lon, waypoint.Lat, waypoint.Name});
     if (has_start) {
       const SegmentTexts texts{start_lon, start_lat, waypoint.Lon, waypoint.Lat, waypoint.Name};
       all_succeeded &= RunSegment(texts, output, out, err_fd, line_label);

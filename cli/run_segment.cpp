@@ -29,4 +29,11 @@ bool RunSegment(const SegmentTexts& texts, FormatOutput& output, OutputBuffer& o
   return true;
 }
 
+bool RunLoneSegment(const SegmentTexts& texts, FormatOutput& output, OutputBuffer& out,
+                    int err_fd) {
+  output.ShowWaypoint({texts.StartLon, texts.StartLat, {}});
+  output.ShowWaypoint({texts.ArrivalLon, texts.ArrivalLat, {}});
+  return RunSegment(texts, output, out, err_fd);
+}
+
 }  // namespace rumbalis::cli

@@ -60,7 +60,7 @@ void CheckFailure(std::string_view text, const IntegerTextValue& result) {
              static_cast<std::size_t>(prefix.ErrorPosition) == position);
   const std::size_t start = text.find_first_not_of(' ');
   const bool minus = start < text.size() && text[start] == '-';
-  const auto bits = static_cast<std::uint32_t>(prefix.value);
+  const auto bits = static_cast<std::uint32_t>(prefix.Value);
   FUZZ_CHECK(result.Value == static_cast<std::int32_t>(minus ? 0u - bits : bits));
 }
 

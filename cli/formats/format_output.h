@@ -9,9 +9,20 @@
 
 namespace rumbalis::cli {
 
+// A place the run passes through, with the coordinate texts that the calculation reads.
+struct Waypoint {
+  std::string_view Lon;
+  std::string_view Lat;
+  std::string_view Name;  // a route's waypoint name; empty for a single segment's ends
+};
+
 class FormatOutput : public SegmentOutput {
  public:
   virtual void BeginDocument() {}
+  // Each place the run passes through, in order (valid during the call): a single segment's
+  // start and arrival, or every waypoint of a route. Every waypoint after the first comes
+  // just before the segment that arrives at it.
+  virtual void ShowWaypoint(const Waypoint& waypoint) { static_cast<void>(waypoint); }
   // Before each segment's calculation, with its marker base name (valid until EndSegment).
   virtual void BeginSegment(std::string_view marker_name) { static_cast<void>(marker_name); }
   // After a calculation that ended normally, or that failed with `error` (the message

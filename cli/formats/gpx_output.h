@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/formats/map_output.h"
+#include "cli/formats/xml_buffer_writer.h"
 #include "cli/output_buffer.h"
 
 namespace rumbalis::cli {
@@ -20,24 +21,13 @@ class GpxOutput : public MapOutput {
   void EndDocument() override;
 
  private:
-  class Writer : public pugi::xml_writer {
-   public:
-    explicit Writer(OutputBuffer& out) : out_(out) {}
-    void write(const void* data, std::size_t size) override {
-      out_.Append(std::string_view(static_cast<const char*>(data), size));
-    }
-
-   private:
-    OutputBuffer& out_;
-  };
-
   void AddCodeLine(const CodeLine& line) override;
   void SetMarkerName(std::string_view marker_name) override;
   // GPX allows latitudes from -90 to 90 and longitudes from -180 up to 180, excluded.
   bool Accepts(const CodeLine& line) const override { return IsOnTheGlobe(line); }
 
   OutputBuffer& out_;
-  Writer writer_;
+  XmlBufferWriter writer_;
   pugi::xml_document waypoint_document_;  // one wpt, its values replaced for each marker
   pugi::xml_node waypoint_;
   pugi::xml_attribute lat_;

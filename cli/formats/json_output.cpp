@@ -6,14 +6,32 @@
 
 namespace rumbalis::cli {
 
-void JsonOutput::AddCodeLine(const CodeLine& line) {
-  OpenLines();
-  if (!first_line_) out_.Append(',');
-  first_line_ = false;
-  String(line.Text);
+// Only the name can hold characters that JSON escapes: the rest of the line is the marker's
+// number texts and fixed ASCII, which stand in a JSON string as they are. So each line is its
+// own text with the name, escaped once per segment, in place of the name.
+void JsonOutput::PrepareCodeLine(const CodeLine& line, PreparedCodeLines& block) const {
+  const std::string_view text = line.Text;
+  const auto name_start = static_cast<std::size_t>(line.Name.data() - text.data());
+  block.Text += ",\"";
+  block.Text.append(text.substr(0, name_start));
+  block.Text.append(name_);
+  block.Text.append(text.substr(name_start + line.Name.size()));
+  block.Text += '"';
 }
 
-void JsonOutput::BeginSegment(std::string_view) {
+// Each line comes after its separator, which the first line of the list goes without.
+void JsonOutput::AddCodeLines(const PreparedCodeLines& block) {
+  std::string_view text = block.Text;
+  if (text.empty()) return;
+  OpenLines();
+  if (first_line_) text.remove_prefix(1);
+  first_line_ = false;
+  out_.Append(text);
+}
+
+void JsonOutput::BeginSegment(std::string_view marker_name) {
+  name_ = JsonString(marker_name);
+  name_ = name_.substr(1, name_.size() - 2);
   object_open_ = false;
   lines_open_ = false;
   first_line_ = true;

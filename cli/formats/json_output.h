@@ -4,14 +4,16 @@
 // A text that a failing run did not reach is absent, and "error" then holds the message.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "cli/formats/format_output.h"
 #include "cli/output_buffer.h"
+#include "core/segment/code_line_blocks.h"
 
 namespace rumbalis::cli {
 
-class JsonOutput : public FormatOutput {
+class JsonOutput : public FormatOutput, public CodeLineBlocks {
  public:
   explicit JsonOutput(OutputBuffer& out) : out_(out) {}
 
@@ -19,7 +21,9 @@ class JsonOutput : public FormatOutput {
   void ShowDistance(std::string_view text) override { Member("distance", text); }
   void ShowMarkerCount(std::string_view text) override { Member("count", text); }
   void ShowDirection(std::string_view text) override { Member("direction", text); }
-  void AddCodeLine(const CodeLine& line) override;
+  void AddCodeLine(const CodeLine& line) override { AddCodeLineAsBlock(line); }
+  void PrepareCodeLine(const CodeLine& line, PreparedCodeLines& block) const override;
+  void AddCodeLines(const PreparedCodeLines& block) override;
   void EndSegment() override;
   void EndSegment(std::string_view error) override;
 
@@ -31,6 +35,7 @@ class JsonOutput : public FormatOutput {
   void CloseLines();
 
   OutputBuffer& out_;
+  std::string name_;  // the segment's marker name, escaped, without its quotes
   bool object_open_ = false;
   bool lines_open_ = false;
   bool first_line_ = true;

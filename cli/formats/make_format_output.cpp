@@ -5,10 +5,12 @@
 #include "cli/formats/gpx_output.h"
 #include "cli/formats/json_output.h"
 #include "cli/formats/lines_output.h"
+#include "cli/formats/svg_output.h"
 
 namespace rumbalis::cli {
 
-std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, OutputBuffer& out) {
+std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, OutputBuffer& out,
+                                               const RouteExtent& extent) {
   switch (command.Format) {
     case OutputFormat::kJson:
       return std::make_unique<JsonOutput>(out);
@@ -18,6 +20,8 @@ std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, Outpu
       return std::make_unique<GpxOutput>(out);
     case OutputFormat::kGeoJson:
       return std::make_unique<GeoJsonOutput>(out);
+    case OutputFormat::kSvg:
+      return std::make_unique<SvgOutput>(out, extent, command.Route);
     case OutputFormat::kLines:
       break;
   }

@@ -4,11 +4,14 @@
 
 #include "cli/command_line.h"
 #include "cli/formats/format_output.h"
+#include "cli/formats/route_extent.h"
 #include "cli/output_buffer.h"
 
 namespace rumbalis::cli {
 
-// The writer of the format the command asks for, writing to `out`.
-std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, OutputBuffer& out);
+// The writer of the format the command asks for, writing to `out`. `extent` holds every
+// drawable place of the run, for the format that draws it.
+std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, OutputBuffer& out,
+                                               const RouteExtent& extent);
 
 }  // namespace rumbalis::cli

@@ -24,17 +24,21 @@ namespace {
 // fewer.
 class BlocksInTurn {
  public:
-  BlocksInTurn(CodeLineBlocks& receiver, SegmentValues& v)
-      : receiver_(receiver), v_(v), end_(static_cast<std::uint32_t>(v.MarkerCount)) {}
+  BlocksInTurn(SegmentOutput& output, CodeLineBlocks& receiver, SegmentValues& v)
+      : output_(output),
+        receiver_(receiver),
+        v_(v),
+        end_(static_cast<std::uint32_t>(v.MarkerCount)) {}
 
   void Run() {
     Worker mine(v_);
-    const std::size_t line_size = EstimatedPreparedLineSize(mine.Builder);
+    const std::size_t line_size = AnnounceLines(mine);
     // Lines of kilobytes (a name that long) would make blocks of gigabytes: their blocks
     // hold fewer lines, down to one.
     block_lines_ = static_cast<std::uint32_t>(
         std::clamp<std::size_t>(kLargestBlockBytes / line_size, 1, kSharedBlockLines));
-    mine.Block.Text.reserve(line_size * block_lines_);
+    const std::size_t block_size = line_size * std::min(block_lines_, end_ - 1);
+    mine.Block.Text.reserve(block_size);
     v_.MarkerLine.reserve(mine.Builder.LongestLine());
     if (end_ - 1 < kLeastLinesToShare || std::thread::hardware_concurrency() < 2) {
       Work(mine);
@@ -42,7 +46,7 @@ class BlocksInTurn {
       // Everything the helper uses is allocated here, before it starts: a first allocation on
       // a new thread sets up a memory arena of its own, dearer than a block of lines.
       Worker helpers(v_);
-      helpers.Block.Text.reserve(line_size * block_lines_);
+      helpers.Block.Text.reserve(block_size);
       const std::optional<std::jthread> helper = StartHelper(helpers);
       Work(mine);
     }
@@ -73,11 +77,16 @@ class BlocksInTurn {
     }
   }
 
-  // The receiver's form of a line like the first one, with room to spare.
-  std::size_t EstimatedPreparedLineSize(MarkerLineBuilder& builder) const {
-    PreparedCodeLines first;
-    receiver_.PrepareCodeLine(builder.Build(1), first);
-    return first.Text.size() + 16;
+  // Tells the output how many lines follow and how long the first is. Returns the size of the
+  // receiver's form of a line like the first one, with room to spare.
+  std::size_t AnnounceLines(Worker& worker) {
+    const CodeLine first = worker.Builder.Build(1);
+    output_.ExpectCodeLines(end_ - 1, first.Text.size());
+    receiver_.PrepareCodeLine(first, worker.Block);
+    const std::size_t size = worker.Block.Text.size() + 16;
+    worker.Block.Text.clear();
+    worker.Block.LeftOut = 0;
+    return size;
   }
 
   std::uint32_t BlockStart(std::uint32_t block) const {
@@ -147,6 +156,7 @@ class BlocksInTurn {
     turn_.notify_all();
   }
 
+  SegmentOutput& output_;
   CodeLineBlocks& receiver_;
   SegmentValues& v_;
   const std::uint32_t end_;  // one past the last index
@@ -159,8 +169,8 @@ class BlocksInTurn {
 
 }  // namespace
 
-void ListInBlocks(CodeLineBlocks& blocks, SegmentValues& v) {
-  BlocksInTurn(blocks, v).Run();
+void ListInBlocks(SegmentOutput& output, CodeLineBlocks& blocks, SegmentValues& v) {
+  BlocksInTurn(output, blocks, v).Run();
 }
 
 }  // namespace rumbalis

@@ -51,6 +51,7 @@ void ListLineByLine(SegmentOutput& output, SegmentValues& v) {
     builder.PositionsFrom(first, batch);
     for (std::uint32_t i = 0; i < batch.size(); ++i) {
       const CodeLine line = builder.Build(first + i, batch[i]);
+      if (first + i == 1) output.ExpectCodeLines(count - 1, line.Text.size());
       last.HandedOver(line);
       output.AddCodeLine(line);
     }
@@ -61,9 +62,9 @@ void ListLineByLine(SegmentOutput& output, SegmentValues& v) {
 
 void ListMarkers(SegmentOutput& output, SegmentValues& v) {
   if (!ListsMarkers(v)) return;
-  const std::size_t first_line_length = MarkerLineBuilder(v).Build(1).Text.size();
-  output.ExpectCodeLines(static_cast<std::uint32_t>(v.MarkerCount) - 1, first_line_length);
-  if (auto* blocks = dynamic_cast<CodeLineBlocks*>(&output)) return ListInBlocks(*blocks, v);
+  if (auto* blocks = dynamic_cast<CodeLineBlocks*>(&output)) {
+    return ListInBlocks(output, *blocks, v);
+  }
   ListLineByLine(output, v);
 }
 

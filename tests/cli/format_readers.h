@@ -1,6 +1,6 @@
 // Real readers of the map formats, for tests that read rumbalis-cli's documents back: libcsv
-// for CSV, and xmllint with a GPX schema for GPX. A test using them defines XMLLINT (the
-// program) and GPX_SCHEMA (the schema file).
+// for CSV, xmllint with a GPX schema for GPX and with the SVG 1.1 DTD for SVG. A test using
+// them defines XMLLINT (the program), GPX_SCHEMA (the schema file) and SVG_DTD (the DTD).
 #pragma once
 
 #include <csv.h>
@@ -40,6 +40,12 @@ inline std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
 // xmllint's verdict on a GPX document: exit status 0 when it is well-formed and valid.
 inline ProgramResult ValidateGpx(const std::string& document) {
   return RunProgram(XMLLINT, {"--noout", "--schema", GPX_SCHEMA, "-"}, document);
+}
+
+// xmllint's verdict on an SVG document: exit status 0 when it is well-formed and valid by the
+// DTD of SVG 1.1.
+inline ProgramResult ValidateSvg(const std::string& document) {
+  return RunProgram(XMLLINT, {"--noout", "--nonet", "--dtdvalid", SVG_DTD, "-"}, document);
 }
 
 }  // namespace rumbalis::testing

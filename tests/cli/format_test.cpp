@@ -12,6 +12,7 @@
 #include "tests/cli/cli_program.h"
 #include "tests/cli/format_readers.h"
 #include "tests/cli/run_program.h"
+#include "tests/cli/svg_picture.h"
 #include "tests/same_text.h"
 
 namespace {
@@ -188,7 +189,9 @@ TEST_P(LeftOutTest, MarkersWithoutAMapFormAreLeftOutWithOneWarning) {
   EXPECT_EQ(result.ExitStatus, 0);
   const std::size_t kept = c.Format == "csv"   ? Count(result.Out, "\n") - 1
                            : c.Format == "gpx" ? Count(result.Out, "<wpt ")
-                                               : Count(result.Out, "\"Feature\"");
+                           : c.Format == "svg"
+                               ? rumbalis::testing::ReadSvg(result.Out).Markers.size()
+                               : Count(result.Out, "\"Feature\"");
   EXPECT_EQ(kept, c.Kept);
   if (c.WarningCount.empty()) {
     EXPECT_TRUE(SameText(result.Err, ""));
@@ -204,6 +207,9 @@ TEST_P(LeftOutTest, MarkersWithoutAMapFormAreLeftOutWithOneWarning) {
   }
   if (c.Format == "geojson") {
     EXPECT_TRUE(nlohmann::json::accept(result.Out));
+  }
+  if (c.Format == "svg") {
+    EXPECT_EQ(rumbalis::testing::ValidateSvg(result.Out).ExitStatus, 0);
   }
 }
 
@@ -223,7 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LeftOutCase{"Across180Csv", kAcross180, "csv", 7, ""},
                       LeftOutCase{"Across180Gpx", kAcross180, "gpx", 3, "4"},
                       LeftOutCase{"Across180GeoJson", kAcross180, "geojson", 7, ""},
-                      LeftOutCase{"AcrossThePoleGpx", kAcrossThePole, "gpx", 2, "1"}),
+                      LeftOutCase{"AcrossThePoleGpx", kAcrossThePole, "gpx", 2, "1"},
+                      // svg leaves out what gpx does: the map shows the globe.
+                      LeftOutCase{"ExponentSvg", kExponentLongitudes, "svg", 0, "27"},
+                      LeftOutCase{"Across180Svg", kAcross180, "svg", 3, "4"},
+                      LeftOutCase{"AcrossThePoleSvg", kAcrossThePole, "svg", 2, "1"}),
     [](const ::testing::TestParamInfo<LeftOutCase>& info) { return info.param.Name; });
 
 TEST(FormatTest, OptionsThatDoNotFitTheFormatAreUsageErrors) {

@@ -3,6 +3,7 @@
 // goes away and a full disk. Every document is read back by a real reader of its format.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "tests/cli/format_readers.h"
 #include "tests/cli/route_file.h"
 #include "tests/cli/run_program.h"
+#include "tests/cli/svg_picture.h"
 #include "tests/same_text.h"
 
 namespace {
@@ -23,10 +25,12 @@ namespace {
 using rumbalis::testing::ProgramResult;
 using rumbalis::testing::ProgramSetup;
 using rumbalis::testing::ReadCsv;
+using rumbalis::testing::ReadSvg;
 using rumbalis::testing::RouteFile;
 using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::ValidateGpx;
+using rumbalis::testing::ValidateSvg;
 using rumbalis::testing_support::Abridged;
 using rumbalis::testing_support::SameText;
 
@@ -40,7 +44,7 @@ ProgramResult RouteFromInput(const std::string& format, const std::string& route
   return Cli({"--route", "--format", format}, setup);
 }
 
-const std::vector<std::string> kFormats = {"lines", "json", "csv", "gpx", "geojson"};
+const std::vector<std::string> kFormats = {"lines", "json", "csv", "gpx", "geojson", "svg"};
 
 // A marker as a document gives it back: its point, and its name (the segment's name followed
 // by the marker's index).
@@ -169,11 +173,37 @@ std::vector<Marker> GpxMarkers(const std::string& document) {
   return markers;
 }
 
+// The markers drawn as elements, each from its title "NAMEh: LON LAT".
+std::vector<Marker> SvgElementMarkers(const std::string& document) {
+  std::vector<Marker> markers;
+  for (const auto& marker : ReadSvg(document).Markers) {
+    const std::string& title = marker.Title;
+    const std::size_t lat = title.rfind(' ');
+    const std::size_t lon = title.rfind(' ', lat - 1);
+    if (lat == std::string::npos || lon == std::string::npos || lon < 1 ||
+        title.substr(lon - 1, 2) != ": ") {
+      ADD_FAILURE() << "not a marker's title: " << Abridged(title);
+      continue;
+    }
+    markers.push_back({std::stod(title.substr(lon + 1)), std::stod(title.substr(lat + 1)),
+                       title.substr(0, lon - 1)});
+  }
+  return markers;
+}
+
+// Valid by the SVG 1.1 DTD first.
+std::vector<Marker> SvgMarkers(const std::string& document) {
+  const ProgramResult validation = ValidateSvg(document);
+  EXPECT_EQ(validation.ExitStatus, 0) << Abridged(validation.Err);
+  return SvgElementMarkers(document);
+}
+
 std::vector<Marker> ReadMarkers(const std::string& format, const std::string& document) {
   if (format == "json") return JsonMarkers(document);
   if (format == "csv") return CsvMarkers(document);
   if (format == "gpx") return GpxMarkers(document);
   if (format == "geojson") return GeoJsonMarkers(document);
+  if (format == "svg") return SvgMarkers(document);
   return LinesMarkers(document);
 }
 
@@ -240,6 +270,14 @@ TEST(HostileRouteTest, AHundredThousandWaypointsInEveryFormat) {
     if (format == "json") {
       EXPECT_EQ(SplitLines(result.Out).size(), kWaypoints - 1u);  // one object per segment
     }
+    if (format == "svg") {
+      // Elements for the segments that fit in the first 5000 markers, dots for the rest.
+      // Too long to validate in good time: read as XML only.
+      const std::vector<Marker> drawn(expected.begin(), expected.begin() + 4998);
+      ExpectMarkers(SvgElementMarkers(result.Out), drawn);
+      EXPECT_NE(result.Out.find(": 294999 dibujados como puntos"), std::string::npos);
+      continue;
+    }
     if (format != "gpx") {
       ExpectMarkers(ReadMarkers(format, result.Out), expected);
       continue;
@@ -294,15 +332,21 @@ class HostileNamesTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(HostileNamesTest, StayValidAndReadBackAsTheirText) {
   const std::string& format = GetParam();
-  std::string HostileName::*form = format == "lines" ? &HostileName::Typed
-                                   : format == "gpx" ? &HostileName::Xml
-                                                     : &HostileName::Utf8;
+  std::string HostileName::*form = format == "lines"                    ? &HostileName::Typed
+                                   : format == "gpx" || format == "svg" ? &HostileName::Xml
+                                                                        : &HostileName::Utf8;
   const ProgramResult result =
       RouteFromInput(format, BackAndForthRoute(NamesAsWritten(&HostileName::Typed)));
   EXPECT_EQ(result.ExitStatus, 0);
   EXPECT_TRUE(SameText(result.Err, ""));
   const std::vector<Marker> markers = ReadMarkers(format, result.Out);
-  const std::vector<Marker> expected = BackAndForthMarkers(NamesAsWritten(form));
+  std::vector<Marker> expected = BackAndForthMarkers(NamesAsWritten(form));
+  if (format == "svg") {
+    // An svg name is the text of a title, where an XML reader reads a carriage return as a
+    // line feed; otherwise it holds what gpx holds.
+    for (Marker& marker : expected)
+      std::replace(marker.Name.begin(), marker.Name.end(), '\r', '\n');
+  }
   ASSERT_EQ(markers.size(), expected.size());
   for (std::size_t i = 0; i < markers.size(); ++i) {
     EXPECT_EQ(markers[i], expected[i]) << kHostileNames[i / 3].Label;
@@ -348,7 +392,7 @@ TEST(HostileRouteTest, FailingSegmentsInTheMiddleLeaveValidDocuments) {
       "0 0.027 E\n";
   const std::vector<Marker> expected = {{0, 0.00225, "B1"}, {0, 0.0045, "B2"}, {0, 0.00675, "B3"},
                                         {0, 0.02025, "E1"}, {0, 0.0225, "E2"}, {0, 0.02475, "E3"}};
-  for (const char* format : {"json", "csv", "gpx", "geojson"}) {
+  for (const char* format : {"json", "csv", "gpx", "geojson", "svg"}) {
     SCOPED_TRACE(format);
     const ProgramResult result = RouteFromInput(format, route);
     EXPECT_EQ(result.ExitStatus, 1);

@@ -7,9 +7,12 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <exception>
+#include <new>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/code_list.h"
+#include "ui/error_box.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ class WindowCommandsTest : public WindowFixture {
   void accessKeysWorkFromAnyControl_data();
   void accessKeysWorkFromAnyControl();
   void failingCalculateShowsTheErrorBoxAndLeavesTheWindowUsable();
+  void memoryThatRunsOutIsSaidInTheErrorBox();
   void listFarBeyondTheGlobeIsRefused_data();
   void listFarBeyondTheGlobeIsRefused();
   void longestListOnTheGlobeIsWhole();
@@ -243,6 +247,15 @@ void WindowCommandsTest::failingCalculateShowsTheErrorBoxAndLeavesTheWindowUsabl
   TypeWorkedExample();
   Click("Button1");
   QCOMPARE(ListText(), kWorkedExampleLines);
+}
+
+// Every error reaches the one error box, memory that runs out too, in the window's language.
+void WindowCommandsTest::memoryThatRunsOutIsSaidInTheErrorBox() {
+  ErrorBoxCloser closer;
+  rumbalis::ShowErrorBox(std::make_exception_ptr(std::bad_alloc()));
+  QVERIFY(closer.Shown().has_value());
+  QCOMPARE(closer.Shown()->Text, QStringLiteral("Memoria insuficiente."));
+  QCOMPARE(closer.Shown()->Icon, QMessageBox::Critical);
 }
 
 void WindowCommandsTest::listFarBeyondTheGlobeIsRefused_data() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/segment/code_line_blocks.h"
+#include "core/segment/segment_output.h"
 #include "core/segment/segment_values.h"
 
 namespace rumbalis {
@@ -17,10 +18,11 @@ inline constexpr std::uint32_t kSharedBlockLines = 1024;
 // (a single line may be larger).
 inline constexpr std::size_t kLargestBlockBytes = 8 << 20;
 
-// The marker lines 1 to MarkerCount - 1 as blocks, handed to `blocks` in index order. A long
-// list is shared with a helper thread when the processor has a second core; when no helper can
-// be started, this thread lists alone. Each thread hands over its own blocks, so a block's text
-// never has to travel from one processor's cache to the other's.
-void ListInBlocks(CodeLineBlocks& blocks, SegmentValues& values);
+// The marker lines 1 to MarkerCount - 1 as blocks, handed to `blocks` in index order, after
+// `output` (the same receiver) has been told how many follow. A long list is shared with a
+// helper thread when the processor has a second core; when no helper can be started, this
+// thread lists alone. Each thread hands over its own blocks, so a block's text never has to
+// travel from one processor's cache to the other's.
+void ListInBlocks(SegmentOutput& output, CodeLineBlocks& blocks, SegmentValues& values);
 
 }  // namespace rumbalis

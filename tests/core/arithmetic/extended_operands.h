@@ -16,6 +16,11 @@
 
 namespace rumbalis::testing_support {
 
+// x shifted right by 0 to 64 bits (all of them: 0), which a plain shift cannot do.
+inline std::uint64_t ShiftedRight(std::uint64_t x, int bits) {
+  return bits >= 64 ? 0 : x >> bits;
+}
+
 // SplitMix64: fast, and the same sequence for a seed on every platform.
 class Random {
  public:
@@ -137,7 +142,8 @@ class OperandGenerator {
   }
 
   Extended Subnormal() {
-    return Extended::FromBits(random_.Coin(), 0, Significand() >> random_.Between(1, 64));
+    return Extended::FromBits(random_.Coin(), 0,
+                              ShiftedRight(Significand(), random_.Between(1, 64)));
   }
 
   // Any operand, mostly finite numbers of every size.
@@ -183,7 +189,7 @@ class OperandGenerator {
       // Near-equal magnitudes: cancellation when the signs differ.
       const std::int64_t exponent_a = Exponent();
       const std::int64_t exponent_b = exponent_a + random_.Between(-1, 1);
-      const std::uint64_t nudge = random_.Next() >> random_.Between(8, 64);
+      const std::uint64_t nudge = ShiftedRight(random_.Next(), random_.Between(8, 64));
       std::uint64_t significand_b = random_.Coin() ? significand_a + nudge : significand_a - nudge;
       significand_b |= std::uint64_t{1} << 63;
       return {Number(negative_a, exponent_a, significand_a),
@@ -196,7 +202,7 @@ class OperandGenerator {
     }
     // Near the top: sums round up into infinity.
     return {Number(negative_a, kTop - random_.Between(0, 2),
-                   ~(random_.Next() >> random_.Between(40, 64))),
+                   ~ShiftedRight(random_.Next(), random_.Between(40, 64))),
             Number(negative_a, kTop - random_.Between(0, 70), Significand())};
   }
 
