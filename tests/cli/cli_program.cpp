@@ -14,6 +14,17 @@ const char* Environment(const char* name) {
   return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
+// Wine reports on standard error a thread whose call to its server the program's exit cut
+// short ("wine client error:..."), a closed pipe's quick exit, say: wine's words, not the
+// program's, and no Windows system says them.
+void RemoveWineReports(std::string& err) {
+  const std::string_view report = "wine client error:";
+  for (std::size_t at = err.find(report); at != std::string::npos; at = err.find(report, at)) {
+    const std::size_t line_end = err.find('\n', at);
+    err.erase(at, line_end == std::string::npos ? std::string::npos : line_end + 1 - at);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> CliCommand() {
@@ -36,7 +47,9 @@ ProgramResult RunCliProgram(const std::vector<std::string>& arguments, const Pro
   const std::string program = command.front();
   command.erase(command.begin());
   command.insert(command.end(), arguments.begin(), arguments.end());
-  return RunProgram(program, command, setup);
+  ProgramResult result = RunProgram(program, command, setup);
+  if (Environment("RUMBALIS_CLI_LAUNCHER") != nullptr) RemoveWineReports(result.Err);
+  return result;
 }
 
 ProgramResult RunCliProgram(const std::vector<std::string>& arguments, const std::string& input) {

@@ -93,10 +93,19 @@ struct HostileName {
   std::string InJson;  // the same name as the JSON output holds it, decoded
 };
 
-class HostileNameTest : public ::testing::TestWithParam<HostileName> {};
+class HostileNameTest : public ::testing::TestWithParam<HostileName> {
+ protected:
+  bool IsUtf8() const { return GetParam().Typed == GetParam().InJson; }
+};
+
+// A Windows program receives its arguments in UTF-16: bytes that are not UTF-8 cannot reach it
+// as typed, and whatever starts it replaces them first.
+constexpr char kNotUtf8OnWindows[] =
+    "bytes that are not UTF-8 cannot be a Windows program's argument";
 
 // The marker lines carry the name byte for byte, whatever it holds, in every format.
 TEST_P(HostileNameTest, LinesCarryTheNameAsTyped) {
+  if (!IsUtf8()) RUMBALIS_SKIP_ON_WINDOWS(kNotUtf8OnWindows);
   const std::string& name = GetParam().Typed;
   EXPECT_TRUE(SameText(Cli(ThreeMarkers(name)).Out, ThreeLines(name)));
   EXPECT_TRUE(SameText(Cli(With({"--crlf"}, ThreeMarkers(name))).Out, ThreeLines(name, "\r\n")));
@@ -108,6 +117,7 @@ TEST_P(HostileNameTest, LinesCarryTheNameAsTyped) {
 
 // JSON stays valid: control characters escaped, bytes that are not UTF-8 replaced by U+FFFD.
 TEST_P(HostileNameTest, JsonStaysValid) {
+  if (!IsUtf8()) RUMBALIS_SKIP_ON_WINDOWS(kNotUtf8OnWindows);
   const ProgramResult result = Cli(With({"--json"}, ThreeMarkers(GetParam().Typed)));
   ASSERT_EQ(result.ExitStatus, 0);
   for (std::size_t i = 0; i + 1 < result.Out.size(); ++i) {
@@ -161,9 +171,10 @@ TEST(HostileCliTest, TenThousandDigitExponents) {
                        "Direcci\xC3\xB3n del Comp\xC3\xA1s: 180.0\n"));
 }
 
-// The kernel takes no single argument longer than 128 KiB; a name of that length goes through.
+// Linux takes no single argument longer than 128 KiB, and a Windows command line holds at most
+// 32,767 characters, program and arguments together; a name of about that length goes through.
 TEST(HostileCliTest, TheLongestArgumentTheSystemPassesIsANameLikeAnyOther) {
-  const std::string name(128 * 1024 - 1, 'N');
+  const std::string name(rumbalis::testing::CliRunsOnWindows() ? 32000 : 128 * 1024 - 1, 'N');
   const ProgramResult result = Cli(ThreeMarkers(name));
   EXPECT_EQ(result.ExitStatus, 0);
   EXPECT_TRUE(SameText(result.Out, ThreeLines(name)));

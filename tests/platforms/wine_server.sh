@@ -11,7 +11,8 @@ export WINEDEBUG=-all
 case $1 in
   start)
     mkdir -p "$WINEPREFIX"
-    "$wine/wineserver64" -p </dev/null >/dev/null 2>&1
+    # Refused when a server runs for this prefix already (a run stopped halfway): that one serves.
+    "$wine/wineserver64" -p </dev/null >/dev/null 2>&1 || true
     "$wine/wine64" wineboot --init </dev/null >/dev/null 2>&1
     ;;
   stop)

@@ -43,12 +43,26 @@ std::ptrdiff_t ReadSome(int fd, char* data, std::size_t size) {
   return _read(fd, data, Transfer(size));
 }
 
-// The C runtime reports most of these as EINVAL: they are EPIPE here, as on POSIX systems.
+// Straight to Windows rather than through the C runtime's _write, whose record of the Windows
+// error (_doserrno) came back empty under wine when a long list was written: a closed pipe
+// must be told apart from other failures, as EPIPE, as on POSIX systems.
 std::ptrdiff_t WriteSome(int fd, const char* data, std::size_t size) {
-  _doserrno = 0;
-  const int written = _write(fd, data, Transfer(size));
-  if (written < 0 && IsClosedPipe(_doserrno)) errno = EPIPE;
-  return written;
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  if (handle == INVALID_HANDLE_VALUE) {
+    errno = EBADF;
+    return -1;
+  }
+  DWORD written = 0;
+  if (WriteFile(handle, data, Transfer(size), &written, nullptr)) return written;
+  const DWORD error = GetLastError();
+  if (IsClosedPipe(error)) {
+    errno = EPIPE;
+  } else if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) {
+    errno = ENOSPC;
+  } else {
+    errno = EIO;
+  }
+  return -1;
 }
 
 // Windows refuses to open a folder with "access denied": it is named for what it is, as on
