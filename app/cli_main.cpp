@@ -1,12 +1,14 @@
-#include <unistd.h>
-
-#include <span>
-
-#include "cli/processor_placement.h"
+#include "cli/platform/file_io.h"
+#include "cli/platform/processor_placement.h"
+#include "cli/platform/program_arguments.h"
+#include "cli/platform/standard_streams.h"
 #include "cli/run_cli.h"
 
 int main(int argc, char** argv) {
-  rumbalis::PlaceHelperThreadsOnOtherProcessors();
-  return rumbalis::cli::RunCli(std::span<const char* const>(argv + 1, argc - 1), STDOUT_FILENO,
-                               STDERR_FILENO);
+  namespace platform = rumbalis::cli::platform;
+  platform::TakeStandardStreamsAsBytes();
+  platform::PlaceHelperThreadsOnOtherProcessors();
+  const platform::ProgramArguments arguments(argc, argv);
+  return rumbalis::cli::RunCli(arguments.AfterProgramName(), platform::kStandardOutput,
+                               platform::kStandardError);
 }

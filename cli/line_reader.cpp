@@ -1,11 +1,10 @@
 #include "cli/line_reader.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "cli/cli_errors.h"
+#include "cli/platform/file_io.h"
 #include "cli/write_all.h"
 
 namespace rumbalis::cli {
@@ -58,7 +57,7 @@ bool LineReader::Next(std::string_view& line) {
 
 bool LineReader::Fill() {
   while (!at_end_) {
-    const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+    const std::ptrdiff_t n = platform::ReadSome(fd_, buffer_.data(), buffer_.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw InputError(std::string("cannot read the route: ") + std::strerror(errno));
     if (n == 0) {

@@ -1,27 +1,14 @@
 #include "cli/output_buffer.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <string>
 
 #include "cli/cli_errors.h"
+#include "cli/platform/closed_pipe.h"
 #include "cli/write_all.h"
 
 namespace rumbalis::cli {
-namespace {
-
-// The reader has gone: end the way a writer to a closed pipe normally ends, by SIGPIPE,
-// whatever disposition we inherited, and without a message.
-[[noreturn]] void EndForClosedPipe() {
-  std::signal(SIGPIPE, SIG_DFL);
-  std::raise(SIGPIPE);
-  _exit(128 + SIGPIPE);
-}
-
-}  // namespace
 
 OutputBuffer::OutputBuffer(int fd, std::size_t capacity)
     : fd_(fd), capacity_(capacity), data_(new char[capacity]) {}
@@ -41,7 +28,7 @@ void OutputBuffer::Flush() {
 
 void OutputBuffer::WriteOut(std::string_view text) {
   const int error = WriteAll(fd_, text);
-  if (error == EPIPE) EndForClosedPipe();
+  if (error == EPIPE) platform::EndForClosedPipe();
   if (error != 0) {
     throw OutputError(std::string("cannot write the output: ") + std::strerror(error));
   }
@@ -49,7 +36,7 @@ void OutputBuffer::WriteOut(std::string_view text) {
 
 // Nothing is allocated here, so that even the message that memory ran out gets written.
 void WriteMessage(int fd, std::string_view text) {
-  if (WriteAll(fd, text) == EPIPE) EndForClosedPipe();
+  if (WriteAll(fd, text) == EPIPE) platform::EndForClosedPipe();
 }
 
 }  // namespace rumbalis::cli

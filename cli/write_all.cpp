@@ -1,14 +1,14 @@
 #include "cli/write_all.h"
 
-#include <unistd.h>
-
 #include <cerrno>
+
+#include "cli/platform/file_io.h"
 
 namespace rumbalis::cli {
 
 int WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
+    const std::ptrdiff_t written = platform::WriteSome(fd, text.data(), text.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       return errno;

@@ -2,6 +2,11 @@
 // line each. Every build of the program must print the same bytes: fuzz/run.sh compares the g++
 // release build with the clang fuzz build, so that the arithmetic the fuzzers test is the
 // arithmetic that ships, and the other processors' builds are compared with it too.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -127,6 +132,9 @@ void PrintSegments(Series& series, int count) {
 }  // namespace
 
 int main() {
+#ifdef _WIN32
+  _setmode(_fileno(stdout), _O_BINARY);  // line feeds as they are, the same bytes as elsewhere
+#endif
   rumbalis::PutFloatingPointEnvironmentInForce();
   Series series;
   PrintFormats(series, 100000);

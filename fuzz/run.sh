@@ -14,14 +14,21 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(parse_real_text_fuzzer parse_integer_text_fuzzer
-                                     format_fixed_text_fuzzer calculate_segment_fuzzer)
 
 scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 cmake --preset release >/dev/null
 cmake --build --preset release --target number_text_samples
+
+# Every target built, unless named: the two whose oracles need the x87 long double are built
+# on x86-64 only (fuzz/CMakeLists.txt).
+if [ ${#targets[@]} -eq 0 ]; then
+  for target in parse_real_text_fuzzer parse_integer_text_fuzzer format_fixed_text_fuzzer \
+                calculate_segment_fuzzer; do
+    if [ -x "build/fuzz/fuzz/$target" ]; then targets+=("$target"); fi
+  done
+fi
 
 build/release/fuzz/number_text_samples >build/fuzz/samples-g++.txt
 build/fuzz/fuzz/number_text_samples >build/fuzz/samples-clang.txt

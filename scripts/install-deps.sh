@@ -29,5 +29,16 @@ echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
+
+# A package named with another processor's architecture (libpugixml-dev:arm64, for a cross
+# build) needs that architecture added to dpkg's first (Debian multiarch).
+for package in "${missing[@]}"; do
+  architecture=${package##*:}
+  [ "$architecture" != "$package" ] || continue
+  if [ "$architecture" != "$(dpkg --print-architecture)" ] &&
+     ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+    $sudo dpkg --add-architecture "$architecture"
+  fi
+done
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

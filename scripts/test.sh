@@ -11,10 +11,24 @@ for preset in release debug; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
-# The web edition: its npm packages as locked, the page, and its tests in headless Chromium
-# (against rumbalis-cli of the release build above).
-(cd web && npm ci --no-audit --no-fund)
+
+# The web edition: the page (its npm packages installed as locked when missing) and its tests
+# in headless Chromium, against rumbalis-cli of the release build above.
 cmake --preset web
 cmake --build --preset web
 ctest --preset web
+
+# The other platforms, cross-built on x86-64: ARM64 (tests under qemu-user) and Windows (tests
+# under wine), each compared byte for byte with the release build above. See the README.
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+  scripts/install-deps.sh g++-aarch64-linux-gnu qemu-user libpugixml-dev:arm64 libcsv-dev:arm64 \
+    libmpfr-dev:arm64 libgmp-dev:arm64 g++-mingw-w64-x86-64-posix wine64
+  scripts/fetch-debian-source.sh pugixml build/sources
+  for preset in aarch64 windows; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset"
+    ctest --preset "$preset"
+  done
+fi
+
 fuzz/run.sh 30

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -135,7 +136,7 @@ class BlocksInTurn {
       if (round < kYieldsBeforeSleep) {
         std::this_thread::yield();
       } else {
-        turn_.wait(turn, std::memory_order_acquire);  // a slow receiver, a full pipe, say
+        SleepWhileTurnIs(turn);  // a slow receiver, a full pipe, say
       }
     }
   }
@@ -144,7 +145,7 @@ class BlocksInTurn {
   void PassTurn(std::uint32_t next) {
     std::uint32_t current = next - 1;
     turn_.compare_exchange_strong(current, next, std::memory_order_release);
-    turn_.notify_all();
+    WakeSleepers();
   }
 
   void GiveUp(std::exception_ptr failure) {
@@ -153,7 +154,21 @@ class BlocksInTurn {
       if (!failure_) failure_ = std::move(failure);
     }
     turn_.store(kGivenUp, std::memory_order_release);
-    turn_.notify_all();
+    WakeSleepers();
+  }
+
+  // A mutex and a condition variable rather than atomic wait and notify, whose emulation in
+  // the MinGW-w64 standard library (no futex there) can miss a notification: both threads then
+  // slept for good. Taking the mutex between the change of turn_ and the notification means a
+  // sleeper either sees the change before it sleeps or is woken by it.
+  void SleepWhileTurnIs(std::uint32_t turn) {
+    std::unique_lock lock(sleep_mutex_);
+    turn_changed_.wait(lock, [&] { return turn_.load(std::memory_order_acquire) != turn; });
+  }
+
+  void WakeSleepers() {
+    { const std::lock_guard lock(sleep_mutex_); }
+    turn_changed_.notify_all();
   }
 
   SegmentOutput& output_;
@@ -163,6 +178,8 @@ class BlocksInTurn {
   std::uint32_t block_lines_ = kSharedBlockLines;
   std::atomic<std::uint32_t> untaken_{0};  // the first block no thread has taken
   std::atomic<std::uint32_t> turn_{0};
+  std::mutex sleep_mutex_;
+  std::condition_variable turn_changed_;
   std::mutex failure_mutex_;
   std::exception_ptr failure_;
 };

@@ -5,17 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_program.h"
 #include "tests/cli/run_program.h"
 #include "tests/same_text.h"
 
 namespace {
 
 using rumbalis::testing::ProgramResult;
-using rumbalis::testing::RunProgram;
+using rumbalis::testing::RunCliProgram;
 using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments) {
-  return RunProgram(RUMBALIS_CLI, arguments);
+  return RunCliProgram(arguments);
 }
 
 const std::vector<std::string> kHito = {"-58.5", "-34.6", "-58.49", "-34.595", "Hito"};

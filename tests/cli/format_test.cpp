@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_program.h"
 #include "tests/cli/format_readers.h"
 #include "tests/cli/run_program.h"
 #include "tests/cli/svg_picture.h"
@@ -18,13 +19,13 @@ namespace {
 
 using rumbalis::testing::ProgramResult;
 using rumbalis::testing::ReadCsv;
-using rumbalis::testing::RunProgram;
+using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::ValidateGpx;
 using rumbalis::testing_support::Abridged;
 using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const std::string& input = {}) {
-  return RunProgram(RUMBALIS_CLI, arguments, input);
+  return RunCliProgram(arguments, input);
 }
 
 ProgramResult Segment(const std::string& format, const std::vector<std::string>& fields) {
@@ -100,6 +101,13 @@ struct AwkwardName {
   std::string Utf8;
 };
 
+// A Windows program receives its arguments in UTF-16: bytes that are not UTF-8 cannot reach it
+// as typed, and are replaced by whatever starts it, before the program sees them. (The names of
+// route files reach it as bytes, and are held to the same texts on every system.)
+bool ReachesTheProgramAsTyped(const AwkwardName& name) {
+  return name.Name == name.Utf8 || !rumbalis::testing::CliRunsOnWindows();
+}
+
 const std::string kFffd = "\xEF\xBF\xBD";  // U+FFFD, the replacement character
 const std::vector<AwkwardName> kAwkwardNames = {{"a,b", "a,b"},
                                                 {"say \"hi\"", "say \"hi\""},
@@ -117,7 +125,9 @@ const std::vector<AwkwardName> kAwkwardNames = {{"a,b", "a,b"},
                                                  "and\xC3\xBA"}};
 
 TEST(FormatTest, CsvReadsBackAsTheMarkerNames) {
-  for (const auto& [name, utf8] : kAwkwardNames) {
+  for (const AwkwardName& awkward : kAwkwardNames) {
+    if (!ReachesTheProgramAsTyped(awkward)) continue;
+    const auto& [name, utf8] = awkward;
     for (const bool crlf : {false, true}) {
       std::vector<std::string> arguments = {"--format", "csv", "0", "0", "0", "0.0090", name};
       if (crlf) arguments.insert(arguments.begin(), "--crlf");
@@ -147,7 +157,9 @@ TEST(FormatTest, GpxIsValidWhateverTheNames) {
 }
 
 TEST(FormatTest, GeoJsonReadsBackWithTheMarkerLinesValues) {
-  for (const auto& [name, utf8] : kAwkwardNames) {
+  for (const AwkwardName& awkward : kAwkwardNames) {
+    if (!ReachesTheProgramAsTyped(awkward)) continue;
+    const auto& [name, utf8] = awkward;
     const ProgramResult result = Segment("geojson", {"-58.5", "-34.6", "-58.49", "-34.595", name});
     ASSERT_EQ(result.ExitStatus, 0);
     const auto document = nlohmann::json::parse(result.Out);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_program.h"
 #include "tests/cli/run_program.h"
 #include "tests/cli/three_markers.h"
 #include "tests/same_text.h"
@@ -15,13 +16,13 @@ namespace {
 
 using rumbalis::testing::ProgramResult;
 using rumbalis::testing::ProgramSetup;
-using rumbalis::testing::RunProgram;
+using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::ThreeLines;
 using rumbalis::testing::ThreeMarkers;
 using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const ProgramSetup& setup = {}) {
-  return RunProgram(RUMBALIS_CLI, arguments, setup);
+  return RunCliProgram(arguments, setup);
 }
 
 std::vector<std::string> With(std::vector<std::string> options,
@@ -92,10 +93,19 @@ struct HostileName {
   std::string InJson;  // the same name as the JSON output holds it, decoded
 };
 
-class HostileNameTest : public ::testing::TestWithParam<HostileName> {};
+class HostileNameTest : public ::testing::TestWithParam<HostileName> {
+ protected:
+  bool IsUtf8() const { return GetParam().Typed == GetParam().InJson; }
+};
+
+// A Windows program receives its arguments in UTF-16: bytes that are not UTF-8 cannot reach it
+// as typed, and whatever starts it replaces them first.
+constexpr char kNotUtf8OnWindows[] =
+    "bytes that are not UTF-8 cannot be a Windows program's argument";
 
 // The marker lines carry the name byte for byte, whatever it holds, in every format.
 TEST_P(HostileNameTest, LinesCarryTheNameAsTyped) {
+  if (!IsUtf8()) RUMBALIS_SKIP_ON_WINDOWS(kNotUtf8OnWindows);
   const std::string& name = GetParam().Typed;
   EXPECT_TRUE(SameText(Cli(ThreeMarkers(name)).Out, ThreeLines(name)));
   EXPECT_TRUE(SameText(Cli(With({"--crlf"}, ThreeMarkers(name))).Out, ThreeLines(name, "\r\n")));
@@ -107,6 +117,7 @@ TEST_P(HostileNameTest, LinesCarryTheNameAsTyped) {
 
 // JSON stays valid: control characters escaped, bytes that are not UTF-8 replaced by U+FFFD.
 TEST_P(HostileNameTest, JsonStaysValid) {
+  if (!IsUtf8()) RUMBALIS_SKIP_ON_WINDOWS(kNotUtf8OnWindows);
   const ProgramResult result = Cli(With({"--json"}, ThreeMarkers(GetParam().Typed)));
   ASSERT_EQ(result.ExitStatus, 0);
   for (std::size_t i = 0; i + 1 < result.Out.size(); ++i) {
@@ -160,9 +171,10 @@ TEST(HostileCliTest, TenThousandDigitExponents) {
                        "Direcci\xC3\xB3n del Comp\xC3\xA1s: 180.0\n"));
 }
 
-// The kernel takes no single argument longer than 128 KiB; a name of that length goes through.
+// Linux takes no single argument longer than 128 KiB, and a Windows command line holds at most
+// 32,767 characters, program and arguments together; a name of about that length goes through.
 TEST(HostileCliTest, TheLongestArgumentTheSystemPassesIsANameLikeAnyOther) {
-  const std::string name(128 * 1024 - 1, 'N');
+  const std::string name(rumbalis::testing::CliRunsOnWindows() ? 32000 : 128 * 1024 - 1, 'N');
   const ProgramResult result = Cli(ThreeMarkers(name));
   EXPECT_EQ(result.ExitStatus, 0);
   EXPECT_TRUE(SameText(result.Out, ThreeLines(name)));

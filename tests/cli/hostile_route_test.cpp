@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/cli/cli_program.h"
 #include "tests/cli/format_readers.h"
 #include "tests/cli/route_file.h"
 #include "tests/cli/run_program.h"
@@ -26,6 +27,7 @@ using rumbalis::testing::ProgramSetup;
 using rumbalis::testing::ReadCsv;
 using rumbalis::testing::ReadSvg;
 using rumbalis::testing::RouteFile;
+using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::ValidateGpx;
 using rumbalis::testing::ValidateSvg;
@@ -33,7 +35,7 @@ using rumbalis::testing_support::Abridged;
 using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const ProgramSetup& setup = {}) {
-  return RunProgram(RUMBALIS_CLI, arguments, setup);
+  return RunCliProgram(arguments, setup);
 }
 
 ProgramResult RouteFromInput(const std::string& format, const std::string& route) {

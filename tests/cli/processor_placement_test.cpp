@@ -1,5 +1,5 @@
 // The helper thread of a long list is kept off one processor: its starter's.
-#include "cli/processor_placement.h"
+#include "cli/platform/processor_placement.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -17,7 +17,7 @@ TEST(ProcessorPlacement, MovesTheHelperOffTheStartingThreadsProcessor) {
   ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
   if (CPU_COUNT(&allowed) < 2) GTEST_SKIP() << "one processor: nowhere else to go";
 
-  rumbalis::PlaceHelperThreadsOnOtherProcessors();
+  rumbalis::cli::platform::PlaceHelperThreadsOnOtherProcessors();
   std::atomic<bool> looked = false;  // the helper lives until its placement is read
   std::jthread helper = rumbalis::StartHelperThread([&looked] {
     while (!looked.load()) std::this_thread::yield();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_program.h"
 #include "tests/cli/route_file.h"
 #include "tests/cli/run_program.h"
 #include "tests/same_text.h"
@@ -14,12 +15,12 @@ namespace {
 
 using rumbalis::testing::ProgramResult;
 using rumbalis::testing::RouteFile;
-using rumbalis::testing::RunProgram;
+using rumbalis::testing::RunCliProgram;
 using rumbalis::testing_support::Abridged;
 using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const std::string& input = {}) {
-  return RunProgram(RUMBALIS_CLI, arguments, input);
+  return RunCliProgram(arguments, input);
 }
 
 struct Waypoint {

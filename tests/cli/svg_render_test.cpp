@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_program.h"
 #include "tests/cli/run_program.h"
 #include "tests/cli/svg_picture.h"
 
@@ -17,6 +18,7 @@ namespace {
 using rumbalis::testing::Distance;
 using rumbalis::testing::Pixel;
 using rumbalis::testing::ProgramResult;
+using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::ReadSvg;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::SvgPicture;
@@ -26,7 +28,7 @@ constexpr int kWaypointRadius = 6;
 const QColor kWaypointFill(0xff, 0x8f, 0x00);
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const std::string& input = {}) {
-  return RunProgram(RUMBALIS_CLI, arguments, input);
+  return RunCliProgram(arguments, input);
 }
 
 // The picture at its own size, one pixel per unit.

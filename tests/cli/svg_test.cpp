@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_program.h"
 #include "tests/cli/format_readers.h"
 #include "tests/cli/run_program.h"
 #include "tests/cli/svg_picture.h"
@@ -19,8 +20,8 @@ namespace {
 using rumbalis::testing::Distance;
 using rumbalis::testing::Pixel;
 using rumbalis::testing::ProgramResult;
+using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::ReadSvg;
-using rumbalis::testing::RunProgram;
 using rumbalis::testing::SvgPicture;
 using rumbalis::testing::ValidateSvg;
 using rumbalis::testing_support::Abridged;
@@ -32,7 +33,7 @@ constexpr double kRounding = 0.01;
 const std::string kFffd = "\xEF\xBF\xBD";  // U+FFFD, the replacement character
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const std::string& input = {}) {
-  return RunProgram(RUMBALIS_CLI, arguments, input);
+  return RunCliProgram(arguments, input);
 }
 
 std::vector<std::string> With(std::vector<std::string> options,

@@ -1,0 +1,61 @@
+#include "tests/cli/cli_program.h"
+
+#include <cstdlib>
+#include <iterator>
+#include <string_view>
+
+#include "tests/cli/built_cli_command.h"  // made by CMake
+
+namespace rumbalis::testing {
+namespace {
+
+const char* Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+// Wine reports on standard error a thread whose call to its server the program's exit cut
+// short ("wine client error:..."), a closed pipe's quick exit, say: wine's words, not the
+// program's, and no Windows system says them.
+void RemoveWineReports(std::string& err) {
+  const std::string_view report = "wine client error:";
+  for (std::size_t at = err.find(report); at != std::string::npos; at = err.find(report, at)) {
+    const std::size_t line_end = err.find('\n', at);
+    err.erase(at, line_end == std::string::npos ? std::string::npos : line_end + 1 - at);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CliCommand() {
+  const char* program = Environment("RUMBALIS_CLI");
+  if (program == nullptr) return {std::begin(kBuiltCliCommand), std::end(kBuiltCliCommand)};
+  std::vector<std::string> command;
+  if (const char* launcher = Environment("RUMBALIS_CLI_LAUNCHER")) command.push_back(launcher);
+  command.push_back(program);
+  return command;
+}
+
+bool CliRunsOnWindows() {
+  const char* system =
+      Environment("RUMBALIS_CLI") ? Environment("RUMBALIS_CLI_SYSTEM") : kBuiltCliSystem;
+  return system != nullptr && std::string_view(system) == "Windows";
+}
+
+ProgramResult RunCliProgram(const std::vector<std::string>& arguments, const ProgramSetup& setup) {
+  std::vector<std::string> command = CliCommand();
+  const std::string program = command.front();
+  command.erase(command.begin());
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  ProgramResult result = RunProgram(program, command, setup);
+  if (Environment("RUMBALIS_CLI_LAUNCHER") != nullptr) RemoveWineReports(result.Err);
+  return result;
+}
+
+ProgramResult RunCliProgram(const std::vector<std::string>& arguments, const std::string& input) {
+  ProgramSetup setup;
+  setup.Input = input;
+  return RunCliProgram(arguments, setup);
+}
+
+}  // namespace rumbalis::testing

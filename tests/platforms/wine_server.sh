@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Starts or stops the wine server that the Windows build's tests share, in the wine prefix that
+# WINEPREFIX names (made here on first use: about 25 s and 700 MB). While a persistent server
+# runs, a program starts in about 0.07 s instead of 3.6 s. Starting also starts wine's own
+# services, with no standard stream of a test, which they would otherwise keep open.
+# Usage: wine_server.sh start|stop
+set -euo pipefail
+wine=/usr/lib/wine
+: "${WINEPREFIX:?names the wine prefix}"
+export WINEDEBUG=-all
+case $1 in
+  start)
+    mkdir -p "$WINEPREFIX"
+    # Refused when a server runs for this prefix already (a run stopped halfway): that one serves.
+    "$wine/wineserver64" -p </dev/null >/dev/null 2>&1 || true
+    "$wine/wine64" wineboot --init </dev/null >/dev/null 2>&1
+    ;;
+  stop)
+    "$wine/wineserver64" -k </dev/null >/dev/null 2>&1 || true  # none running: nothing to stop
+    ;;
+  *)
+    echo "usage: $0 start|stop" >&2
+    exit 2
+    ;;
+esac
