@@ -13,6 +13,8 @@ packages=(
   desktop-file-utils appstream lintian man-db file
   clang libclang-rt-14-dev
 )
+# The web edition: emscripten builds the page, Chromium runs its tests (npm comes with node).
+packages+=(emscripten chromium)
 packages+=("$@")
 
 missing=()

@@ -12,6 +12,12 @@ for preset in release debug; do
   ctest --preset "$preset"
 done
 
+# The web edition: the page (its npm packages installed as locked when missing) and its tests
+# in headless Chromium, against rumbalis-cli of the release build above.
+cmake --preset web
+cmake --build --preset web
+ctest --preset web
+
 # The other platforms, cross-built on x86-64: ARM64 (tests under qemu-user) and Windows (tests
 # under wine), each compared byte for byte with the release build above. See the README.
 if [ "$(dpkg --print-architecture)" = amd64 ]; then

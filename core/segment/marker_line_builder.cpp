@@ -34,6 +34,11 @@ bool CountUp(char* first, char* last) {
   return false;
 }
 
+// From a start and an end pointer, the way every standard library takes them.
+std::string_view Between(const char* begin, const char* end) {
+  return {begin, static_cast<std::size_t>(end - begin)};
+}
+
 // The same double always gives the same text (negative zero is not the same as zero).
 bool SameBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -101,11 +106,11 @@ CodeLine MarkerLineBuilder::Build(std::uint32_t h, MarkerPosition position) {
   lat_ = lat;
   index_ = h;
   char* const end = Put(index_end_, kLineEnd);
-  return {.Text = {line_.data(), end},
-          .Lon = {longitude_start_, latitude_start_ - 1},
-          .Lat = {latitude_start_, name_start_ - 1},
-          .Name = {name_start_, index_start_},
-          .Index = {index_start_, index_end_},
+  return {.Text = Between(line_.data(), end),
+          .Lon = Between(longitude_start_, latitude_start_ - 1),
+          .Lat = Between(latitude_start_, name_start_ - 1),
+          .Name = Between(name_start_, index_start_),
+          .Index = Between(index_start_, index_end_),
           .MarkerLon = lon,
           .MarkerLat = lat,
           .PlainCoordinates = lon_plain_ && lat_plain_};
