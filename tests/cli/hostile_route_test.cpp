@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -252,9 +251,8 @@ TEST(HostileRouteTest, AHundredThousandWaypointsInEveryFormat) {
   constexpr int kWaypoints = 100000;
   std::vector<std::string> names;
   for (int k = 0; k < kWaypoints; ++k) {
-    char name[8];
-    std::snprintf(name, sizeof name, "W%06d", k);
-    names.push_back(name);
+    const std::string digits = std::to_string(k);
+    names.push_back("W" + std::string(6 - digits.size(), '0') + digits);
   }
   std::string route = BackAndForthRoute(names, "\r\n");
   route.resize(route.size() - 2);
