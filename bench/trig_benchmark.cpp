@@ -5,11 +5,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "core/arithmetic/arctangent.h"
 #include "core/arithmetic/cosine.h"
+#include "tests/core/arithmetic/x87_oracle.h"
 
 namespace {
 
@@ -48,17 +48,7 @@ const std::vector<Extended>& ArcTanArguments() {  // (-10, 10)
 }
 
 #if defined(__x86_64__)
-long double ToLongDouble(Extended x) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const std::uint64_t s = x.Significand();
-  const std::uint16_t se =
-      static_cast<std::uint16_t>((x.SignBit() ? 0x8000 : 0) | x.BiasedExponent());
-  std::memcpy(bytes, &s, 8);
-  std::memcpy(bytes + 8, &se, 2);
-  long double v;
-  std::memcpy(&v, bytes, sizeof v);
-  return v;
-}
+using rumbalis::testing_support::ToLongDouble;
 
 std::vector<long double> AsLongDouble(const std::vector<Extended>& arguments) {
   std::vector<long double> v;

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 
 #include "core/arithmetic/extended_real.h"
+#include "tests/core/arithmetic/x87_oracle.h"
 
 #if !defined(__x86_64__)
 #error "The fuzzers' oracles need the x87 long double of x86-64."
@@ -13,27 +13,8 @@
 
 namespace rumbalis::fuzzing {
 
-inline long double ToLongDouble(Extended x) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const std::uint64_t significand = x.Significand();
-  const auto sign_exponent =
-      static_cast<std::uint16_t>((x.SignBit() ? 0x8000 : 0) | x.BiasedExponent());
-  std::memcpy(bytes, &significand, 8);
-  std::memcpy(bytes + 8, &sign_exponent, 2);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-inline Extended FromLongDouble(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof value);
-  std::uint64_t significand;
-  std::uint16_t sign_exponent;
-  std::memcpy(&significand, bytes, 8);
-  std::memcpy(&sign_exponent, bytes + 8, 2);
-  return Extended::FromBits((sign_exponent & 0x8000) != 0, sign_exponent & 0x7FFF, significand);
-}
+using testing_support::FromLongDouble;
+using testing_support::ToLongDouble;
 
 // x is a whole number (zero included).
 inline bool IsWholeNumber(Extended x) {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "core/arithmetic/arctangent.h"
 #include "core/arithmetic/cosine.h"
 #include "tests/core/arithmetic/mpfr_reference.h"
+#include "tests/core/arithmetic/x87_oracle.h"
 
 namespace {
 
@@ -18,30 +18,8 @@ using rumbalis::Extended;
 using rumbalis::reference::RandomExtended;
 using rumbalis::reference::ToHex;
 
-static_assert(sizeof(long double) >= 10, "x87 extended long double expected");
-
-// The x87 layout in memory: the 64-bit significand, then sign and exponent, little-endian.
-long double ToLongDouble(Extended x) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const std::uint64_t s = x.Significand();
-  const std::uint16_t se =
-      static_cast<std::uint16_t>((x.SignBit() ? 0x8000 : 0) | x.BiasedExponent());
-  std::memcpy(bytes, &s, 8);
-  std::memcpy(bytes + 8, &se, 2);
-  long double v;
-  std::memcpy(&v, bytes, sizeof v);
-  return v;
-}
-
-Extended FromLongDouble(long double v) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &v, sizeof v);
-  std::uint64_t s;
-  std::uint16_t se;
-  std::memcpy(&s, bytes, 8);
-  std::memcpy(&se, bytes + 8, 2);
-  return Extended::FromBits((se & 0x8000) != 0, se & 0x7FFF, s);
-}
+using rumbalis::testing_support::FromLongDouble;
+using rumbalis::testing_support::ToLongDouble;
 
 // The exact value of f(x) to 100 significant bits, in hex and decimal.
 void PrintExact(Extended x, int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "tests/core/arithmetic/extended_test_support.h"
 #include "tests/core/arithmetic/mpfr_reference.h"
 
 namespace rumbalis {
@@ -11,16 +12,13 @@ namespace {
 
 using reference::ParseHexOrDie;
 using reference::ToHex;
+using testing_support::HasBits;
+using testing_support::SameBits;
 
 constexpr int kBias = Extended::kExponentBias;
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 // The nearest extended real to pi/2 (above it).
 constexpr std::uint64_t kHalfPi = 0xC90FDAA22168C235;
-
-bool SameBits(Extended a, Extended b) {
-  return a.SignBit() == b.SignBit() && a.BiasedExponent() == b.BiasedExponent() &&
-         a.Significand() == b.Significand();
-}
 
 Extended Negated(Extended x) {
   return Extended::FromBits(!x.SignBit(), x.BiasedExponent(), x.Significand());
@@ -66,10 +64,7 @@ TEST(ArcTanTest, SpecialValuesGiveTheirExactEncodings) {
        Extended::FromBits(false, kBias - 1, 0xC90FDAA22168C235)},  // pi/4
   };
   for (const Case& c : cases) {
-    const Extended got = ArcTan(c.X);
-    EXPECT_TRUE(SameBits(got, c.Expected))
-        << c.What << ": got sign " << got.SignBit() << " exponent " << got.BiasedExponent()
-        << " significand " << std::hex << got.Significand();
+    EXPECT_TRUE(HasBits(ArcTan(c.X), c.Expected)) << c.What;
   }
 }
 

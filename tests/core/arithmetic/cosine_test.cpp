@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "tests/core/arithmetic/extended_test_support.h"
 #include "tests/core/arithmetic/mpfr_reference.h"
 
 namespace rumbalis {
@@ -11,14 +12,11 @@ namespace {
 
 using reference::ParseHexOrDie;
 using reference::ToHex;
+using testing_support::HasBits;
+using testing_support::SameBits;
 
 constexpr int kBias = Extended::kExponentBias;
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
-
-bool SameBits(Extended a, Extended b) {
-  return a.SignBit() == b.SignBit() && a.BiasedExponent() == b.BiasedExponent() &&
-         a.Significand() == b.Significand();
-}
 
 // MPFR's correctly rounded cosine, except that the program takes cos x = +0 from 2^63 up.
 Extended ExpectedCos(Extended x) {
@@ -64,10 +62,7 @@ TEST(CosTest, SpecialValuesGiveTheirExactEncodings) {
       {"just below 2^-33", Extended::FromBits(false, kBias - 34, ~std::uint64_t{0}), one},
   };
   for (const Case& c : cases) {
-    const Extended got = Cos(c.X);
-    EXPECT_TRUE(SameBits(got, c.Expected))
-        << c.What << ": got sign " << got.SignBit() << " exponent " << got.BiasedExponent()
-        << " significand " << std::hex << got.Significand();
+    EXPECT_TRUE(HasBits(Cos(c.X), c.Expected)) << c.What;
   }
 }
 

@@ -29,27 +29,6 @@ constexpr Extended kLargestSubnormal = Bits(false, 0, kAllOnes >> 1);
 constexpr Extended kPlusInfinity = Extended::Infinity(false);
 constexpr Extended kPlusZero = Bits(false, 0, 0);
 
-struct BinaryCase {
-  const char* Name;
-  char Operation;
-  Extended A;
-  Extended B;
-  Extended Expected;
-};
-
-Extended Apply(char operation, Extended a, Extended b) {
-  switch (operation) {
-    case '+':
-      return a + b;
-    case '-':
-      return a - b;
-    case '*':
-      return a * b;
-    default:
-      return a / b;
-  }
-}
-
 class RoundingTest : public ::testing::TestWithParam<BinaryCase> {};
 
 TEST_P(RoundingTest, GivesTheCorrectlyRoundedResult) {

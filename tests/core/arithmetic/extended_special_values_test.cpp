@@ -38,27 +38,6 @@ constexpr Extended kPseudoNaN = Bits(true, 0x7FFF, 0x4000000000000001);
 constexpr Extended kPseudoDenormal = Bits(false, 0, 0x8000000000000001);
 constexpr Extended kPseudoDenormalRead = Bits(false, 1, 0x8000000000000001);
 
-struct BinaryCase {
-  const char* Name;
-  char Operation;
-  Extended A;
-  Extended B;
-  Extended Expected;
-};
-
-Extended Apply(char operation, Extended a, Extended b) {
-  switch (operation) {
-    case '+':
-      return a + b;
-    case '-':
-      return a - b;
-    case '*':
-      return a * b;
-    default:
-      return a / b;
-  }
-}
-
 class SpecialOperandsTest : public ::testing::TestWithParam<BinaryCase> {};
 
 TEST_P(SpecialOperandsTest, FollowsTheX87Rules) {

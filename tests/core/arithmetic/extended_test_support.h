@@ -1,4 +1,4 @@
-// Printing and bit-exact assertions for Extended in tests.
+// Printing, bit-exact assertions and tables of operations for Extended in tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,6 +37,28 @@ constexpr Extended Bits(bool negative, std::uint16_t biased_exponent, std::uint6
 constexpr Extended TwoTo(int exponent) {
   return Extended::FromBits(false, static_cast<std::uint16_t>(Extended::kExponentBias + exponent),
                             std::uint64_t{1} << 63);
+}
+
+// One case of a table of + - * / results: A Operation B must give Expected, bit for bit.
+struct BinaryCase {
+  const char* Name;
+  char Operation;  // '+', '-', '*' or '/'
+  Extended A;
+  Extended B;
+  Extended Expected;
+};
+
+inline Extended Apply(char operation, Extended a, Extended b) {
+  switch (operation) {
+    case '+':
+      return a + b;
+    case '-':
+      return a - b;
+    case '*':
+      return a * b;
+    default:
+      return a / b;
+  }
 }
 
 }  // namespace testing_support

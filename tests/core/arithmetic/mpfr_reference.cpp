@@ -13,13 +13,30 @@ constexpr int kBias = Extended::kExponentBias;
 constexpr mpfr_exp_t kEmin = -16444;
 constexpr mpfr_exp_t kEmax = 16384;
 
+// MPFR's exponent range set to the extended real's while it lives, then put back, so that
+// results overflow and go subnormal where the extended format's do.
+class ExtendedExponentRange {
+ public:
+  ExtendedExponentRange() : saved_emin_(mpfr_get_emin()), saved_emax_(mpfr_get_emax()) {
+    mpfr_set_emin(kEmin);
+    mpfr_set_emax(kEmax);
+  }
+  ~ExtendedExponentRange() {
+    mpfr_set_emin(saved_emin_);
+    mpfr_set_emax(saved_emax_);
+  }
+  ExtendedExponentRange(const ExtendedExponentRange&) = delete;
+  ExtendedExponentRange& operator=(const ExtendedExponentRange&) = delete;
+
+ private:
+  const mpfr_exp_t saved_emin_;
+  const mpfr_exp_t saved_emax_;
+};
+
 // Runs f(result, argument) at 64 bits to nearest in the extended range, with subnormals.
 template <typename F>
 Extended Evaluate(Extended x, F f) {
-  const mpfr_exp_t saved_emin = mpfr_get_emin();
-  const mpfr_exp_t saved_emax = mpfr_get_emax();
-  mpfr_set_emin(kEmin);
-  mpfr_set_emax(kEmax);
+  const ExtendedExponentRange range;
   mpfr_t a, r;
   mpfr_init2(a, 64);
   mpfr_init2(r, 64);
@@ -28,8 +45,6 @@ Extended Evaluate(Extended x, F f) {
   mpfr_subnormalize(r, inexact, MPFR_RNDN);
   const Extended result = FromMpfr(r);
   mpfr_clears(a, r, static_cast<mpfr_ptr>(nullptr));
-  mpfr_set_emin(saved_emin);
-  mpfr_set_emax(saved_emax);
   return result;
 }
 
@@ -109,10 +124,7 @@ std::string ToHex(Extended x) {
 }
 
 bool ParseHex(const std::string& text, Extended* x) {
-  const mpfr_exp_t saved_emin = mpfr_get_emin();
-  const mpfr_exp_t saved_emax = mpfr_get_emax();
-  mpfr_set_emin(kEmin);
-  mpfr_set_emax(kEmax);
+  const ExtendedExponentRange range;
   mpfr_t v;
   mpfr_init2(v, 64);
   char* end = nullptr;
@@ -120,8 +132,6 @@ bool ParseHex(const std::string& text, Extended* x) {
   const bool ok = end != text.c_str() && *end == '\0' && inexact == 0;
   if (ok) *x = FromMpfr(v);
   mpfr_clear(v);
-  mpfr_set_emin(saved_emin);
-  mpfr_set_emax(saved_emax);
   return ok;
 }
 
@@ -135,10 +145,7 @@ Extended ParseHexOrDie(const std::string& text) {
 }
 
 Extended Nearest(const std::string& decimal) {
-  const mpfr_exp_t saved_emin = mpfr_get_emin();
-  const mpfr_exp_t saved_emax = mpfr_get_emax();
-  mpfr_set_emin(kEmin);
-  mpfr_set_emax(kEmax);
+  const ExtendedExponentRange range;
   mpfr_t v;
   mpfr_init2(v, 64);
   char* end = nullptr;
@@ -150,8 +157,6 @@ Extended Nearest(const std::string& decimal) {
   mpfr_subnormalize(v, inexact, MPFR_RNDN);
   const Extended x = FromMpfr(v);
   mpfr_clear(v);
-  mpfr_set_emin(saved_emin);
-  mpfr_set_emax(saved_emax);
   return x;
 }
 
