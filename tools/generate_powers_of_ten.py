@@ -27,8 +27,10 @@ def nearest_extended(value: Fraction) -> str:
 
 def table(name: str, powers: list[int], first_index: int, comment: str) -> str:
     rows = [f"// {comment}", f"const Extended {name}[{len(powers)}] = {{"]
-    for index, power in enumerate(powers, start=first_index):
-        rows.append(f"    {nearest_extended(Fraction(10) ** power)},  // [{index}] 10^{power}")
+    entries = [f"{nearest_extended(Fraction(10) ** power)}," for power in powers]
+    width = max(len(entry) for entry in entries)  # the comments aligned, as clang-format has them
+    for index, (entry, power) in enumerate(zip(entries, powers), start=first_index):
+        rows.append(f"    {entry:<{width}}  // [{index}] 10^{power}")
     rows.append("};")
     return "\n".join(rows)
 

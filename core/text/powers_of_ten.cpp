@@ -36,35 +36,35 @@ const Extended kPowersOfTen[32] = {
     Times2To(0xB5E620F480000000, -17),  // [14] 10^14
     Times2To(0xE35FA931A0000000, -14),  // [15] 10^15
     Times2To(0x8E1BC9BF04000000, -10),  // [16] 10^16
-    Times2To(0xB1A2BC2EC5000000, -7),  // [17] 10^17
-    Times2To(0xDE0B6B3A76400000, -4),  // [18] 10^18
-    Times2To(0x8AC7230489E80000, 0),  // [19] 10^19
-    Times2To(0xAD78EBC5AC620000, 3),  // [20] 10^20
-    Times2To(0xD8D726B7177A8000, 6),  // [21] 10^21
-    Times2To(0x878678326EAC9000, 10),  // [22] 10^22
-    Times2To(0xA968163F0A57B400, 13),  // [23] 10^23
-    Times2To(0xD3C21BCECCEDA100, 16),  // [24] 10^24
-    Times2To(0x84595161401484A0, 20),  // [25] 10^25
-    Times2To(0xA56FA5B99019A5C8, 23),  // [26] 10^26
-    Times2To(0xCECB8F27F4200F3A, 26),  // [27] 10^27
-    Times2To(0x813F3978F8940984, 30),  // [28] 10^28
-    Times2To(0xA18F07D736B90BE5, 33),  // [29] 10^29
-    Times2To(0xC9F2C9CD04674EDF, 36),  // [30] 10^30
-    Times2To(0xFC6F7C4045812296, 39),  // [31] 10^31
+    Times2To(0xB1A2BC2EC5000000, -7),   // [17] 10^17
+    Times2To(0xDE0B6B3A76400000, -4),   // [18] 10^18
+    Times2To(0x8AC7230489E80000, 0),    // [19] 10^19
+    Times2To(0xAD78EBC5AC620000, 3),    // [20] 10^20
+    Times2To(0xD8D726B7177A8000, 6),    // [21] 10^21
+    Times2To(0x878678326EAC9000, 10),   // [22] 10^22
+    Times2To(0xA968163F0A57B400, 13),   // [23] 10^23
+    Times2To(0xD3C21BCECCEDA100, 16),   // [24] 10^24
+    Times2To(0x84595161401484A0, 20),   // [25] 10^25
+    Times2To(0xA56FA5B99019A5C8, 23),   // [26] 10^26
+    Times2To(0xCECB8F27F4200F3A, 26),   // [27] 10^27
+    Times2To(0x813F3978F8940984, 30),   // [28] 10^28
+    Times2To(0xA18F07D736B90BE5, 33),   // [29] 10^29
+    Times2To(0xC9F2C9CD04674EDF, 36),   // [30] 10^30
+    Times2To(0xFC6F7C4045812296, 39),   // [31] 10^31
 };
 
 // Entry j is 10^(32 j), j from 1 to 15; entry 0 (1) is never used.
 const Extended kPowersOfTenBy32[16] = {
-    Times2To(0x8000000000000000, -63),  // [0] 10^0
-    Times2To(0x9DC5ADA82B70B59E, 43),  // [1] 10^32
-    Times2To(0xC2781F49FFCFA6D5, 149),  // [2] 10^64
-    Times2To(0xEFB3AB16C59B14A3, 255),  // [3] 10^96
-    Times2To(0x93BA47C980E98CE0, 362),  // [4] 10^128
-    Times2To(0xB616A12B7FE617AA, 468),  // [5] 10^160
-    Times2To(0xE070F78D3927556B, 574),  // [6] 10^192
-    Times2To(0x8A5296FFE33CC930, 681),  // [7] 10^224
-    Times2To(0xAA7EEBFB9DF9DE8E, 787),  // [8] 10^256
-    Times2To(0xD226FC195C6A2F8C, 893),  // [9] 10^288
+    Times2To(0x8000000000000000, -63),   // [0] 10^0
+    Times2To(0x9DC5ADA82B70B59E, 43),    // [1] 10^32
+    Times2To(0xC2781F49FFCFA6D5, 149),   // [2] 10^64
+    Times2To(0xEFB3AB16C59B14A3, 255),   // [3] 10^96
+    Times2To(0x93BA47C980E98CE0, 362),   // [4] 10^128
+    Times2To(0xB616A12B7FE617AA, 468),   // [5] 10^160
+    Times2To(0xE070F78D3927556B, 574),   // [6] 10^192
+    Times2To(0x8A5296FFE33CC930, 681),   // [7] 10^224
+    Times2To(0xAA7EEBFB9DF9DE8E, 787),   // [8] 10^256
+    Times2To(0xD226FC195C6A2F8C, 893),   // [9] 10^288
     Times2To(0x81842F29F2CCE376, 1000),  // [10] 10^320
     Times2To(0x9FA42700DB900AD2, 1106),  // [11] 10^352
     Times2To(0xC4C5E310AEF8AA17, 1212),  // [12] 10^384
@@ -75,12 +75,12 @@ const Extended kPowersOfTenBy32[16] = {
 
 // Entry m is 10^(512 m), m from 1 to 9; entry 0 (1) is never used.
 const Extended kPowersOfTenBy512[10] = {
-    Times2To(0x8000000000000000, -63),  // [0] 10^0
-    Times2To(0xE319A0AEA60E91C7, 1637),  // [1] 10^512
-    Times2To(0xC976758681750C17, 3338),  // [2] 10^1024
-    Times2To(0xB2B8353B3993A7E4, 5039),  // [3] 10^1536
-    Times2To(0x9E8B3B5DC53D5DE5, 6740),  // [4] 10^2048
-    Times2To(0x8CA554C020A1F0A6, 8441),  // [5] 10^2560
+    Times2To(0x8000000000000000, -63),    // [0] 10^0
+    Times2To(0xE319A0AEA60E91C7, 1637),   // [1] 10^512
+    Times2To(0xC976758681750C17, 3338),   // [2] 10^1024
+    Times2To(0xB2B8353B3993A7E4, 5039),   // [3] 10^1536
+    Times2To(0x9E8B3B5DC53D5DE5, 6740),   // [4] 10^2048
+    Times2To(0x8CA554C020A1F0A6, 8441),   // [5] 10^2560
     Times2To(0xF9895D25D88B5A8B, 10141),  // [6] 10^3072
     Times2To(0xDD5DC8A2BF27F3F8, 11842),  // [7] 10^3584
     Times2To(0xC46052028A20979B, 13543),  // [8] 10^4096
