@@ -19,7 +19,7 @@ namespace {
 
 using rumbalis::web::PageOutput;
 
-// The script reads these numbers; web/src/core_module.js gives them the same names.
+// The script reads these numbers; web/src/calculation.js gives them the same names.
 enum ShownText : std::uint32_t { kDistance = 0, kMarkerCount = 1, kDirection = 2, kError = 3 };
 
 struct PageRun {

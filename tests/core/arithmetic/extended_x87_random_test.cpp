@@ -1,5 +1,5 @@
 // Extended against the x87 unit on random operands drawn to hit the hard cases. A short run
-// here; tools/extended_long_check.cpp runs the same checks for as long as wanted.
+// here; tools/arithmetic/extended_long_check.cpp runs the same checks for as long as wanted.
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // Arguments whose results lie closest to rounding midpoints: the CORE-MATH project's published
-// cases for the extended cosine, and cases found by tools/find_trig_hard_cases.cpp (data/).
+// cases for the extended cosine, and cases found by tools/arithmetic/find_trig_hard_cases.cpp
+// (data/).
 #include <gtest/gtest.h>
 
 #include <fstream>
