@@ -71,8 +71,8 @@ void PrintFormats(Series& series, int count) {
   for (int i = 0; i < count; ++i) {
     const Extended value = NextValue(series);
     const int width = series.Between(-2, 30);
-    const int decimals = series.Between(0, 15) == 0 ? series.Between(-300, 300)
-                                                     : series.Between(-2, 20);
+    const int decimals =
+        series.Between(0, 15) == 0 ? series.Between(-300, 300) : series.Between(-2, 20);
     const std::string text = rumbalis::FormatFixedText(value, width, decimals);
     std::printf("format %s %d %d [%s] %s\n", Hex(value).c_str(), width, decimals, text.c_str(),
                 Parsed(text).c_str());

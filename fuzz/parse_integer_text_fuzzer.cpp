@@ -16,8 +16,8 @@ using rumbalis::IntegerTextValue;
 using rumbalis::ParseIntegerText;
 
 bool StartsWithHexPrefix(std::string_view t) {
-  return t.starts_with('$') || t.starts_with('x') || t.starts_with('X') ||
-         t.starts_with("0x") || t.starts_with("0X");
+  return t.starts_with('$') || t.starts_with('x') || t.starts_with('X') || t.starts_with("0x") ||
+         t.starts_with("0X");
 }
 
 // A text that parsed without error must be one of the two forms, and its value is what an

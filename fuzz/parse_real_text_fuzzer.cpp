@@ -30,7 +30,9 @@ std::optional<RealTextValue> Parse(std::string_view text) {
   }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::size_t SkipBlanks(std::string_view text) {
   std::size_t i = 0;
@@ -77,8 +79,8 @@ void CheckSuccess(std::string_view text, const RealTextValue& result) {
 
   // A blank after a number is refused, at the position just past the number.
   const std::optional<RealTextValue> blank_after = Parse(std::string(text) + ' ');
-  FUZZ_CHECK(blank_after && blank_after->ErrorPosition ==
-                                static_cast<rumbalis::TextPosition>(text.size() + 1));
+  FUZZ_CHECK(blank_after &&
+             blank_after->ErrorPosition == static_cast<rumbalis::TextPosition>(text.size() + 1));
 
   if (!minus && text[start] != '+') {
     const std::optional<RealTextValue> negated = Parse("-" + std::string(text.substr(start)));

@@ -11,7 +11,7 @@ packages=(
   xvfb xauth
   help2man scdoc dpkg-dev
   desktop-file-utils appstream lintian man-db file
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
 )
 # The web edition: emscripten builds the page, Chromium runs its tests (npm comes with node).
 packages+=(emscripten chromium)

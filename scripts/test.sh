@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds both presets (release, and debug with AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test in each, then runs each fuzz target for 30 seconds. Installs the Debian
+# Checks the C++ files' formatting, builds both presets (release, and debug with
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in each, then the web
+# edition and the cross builds, then runs each fuzz target for 30 seconds. Installs the Debian
 # packages it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-format.sh
 export QT_QPA_PLATFORM=offscreen
 for preset in release debug; do
   cmake --preset "$preset"

@@ -21,9 +21,15 @@ inline Extended CheckResult(Extended result, Extended a, Extended b) {
 }
 }  // namespace detail
 
-inline Extended Add(Extended a, Extended b) { return detail::CheckResult(a + b, a, b); }
-inline Extended Sub(Extended a, Extended b) { return detail::CheckResult(a - b, a, b); }
-inline Extended Mul(Extended a, Extended b) { return detail::CheckResult(a * b, a, b); }
+inline Extended Add(Extended a, Extended b) {
+  return detail::CheckResult(a + b, a, b);
+}
+inline Extended Sub(Extended a, Extended b) {
+  return detail::CheckResult(a - b, a, b);
+}
+inline Extended Mul(Extended a, Extended b) {
+  return detail::CheckResult(a * b, a, b);
+}
 
 inline Extended Div(Extended a, Extended b) {
   if (IsZero(b) && !IsZero(a) && IsFinite(a)) RaiseZeroDivide();

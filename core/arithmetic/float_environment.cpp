@@ -16,7 +16,9 @@ std::uint32_t ReadMxcsr() {
   return word & ~std::uint32_t{0x3F};  // without the sticky status flags
 }
 
-bool ProcessorSettingsInForce() { return ReadMxcsr() == kMxcsr; }
+bool ProcessorSettingsInForce() {
+  return ReadMxcsr() == kMxcsr;
+}
 
 void PutProcessorSettingsInForce() {
   const std::uint32_t mxcsr = kMxcsr;
@@ -30,14 +32,18 @@ std::uint64_t ReadFpcr() {
   return word;
 }
 
-bool ProcessorSettingsInForce() { return ReadFpcr() == 0; }
+bool ProcessorSettingsInForce() {
+  return ReadFpcr() == 0;
+}
 
 void PutProcessorSettingsInForce() {
   const std::uint64_t fpcr = 0;
   asm volatile("msr fpcr, %0" : : "r"(fpcr));
 }
 #else
-bool ProcessorSettingsInForce() { return true; }
+bool ProcessorSettingsInForce() {
+  return true;
+}
 void PutProcessorSettingsInForce() {}
 #endif
 

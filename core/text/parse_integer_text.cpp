@@ -8,7 +8,9 @@ namespace rumbalis {
 namespace {
 
 // The accumulator's 32 bits read as a signed number, as every failure reports it.
-std::int32_t AsSigned(std::uint32_t bits) { return static_cast<std::int32_t>(bits); }
+std::int32_t AsSigned(std::uint32_t bits) {
+  return static_cast<std::int32_t>(bits);
+}
 
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

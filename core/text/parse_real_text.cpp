@@ -14,7 +14,9 @@ namespace {
 // infinity, and the fraction digits of any text a machine can hold are far fewer.
 constexpr std::int64_t kExponentSaturation = 1'000'000'000'000'000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -33,9 +35,7 @@ RealTextValue ParseRealText(std::string_view text) {
 
   // The mantissa digits, integer and fraction alike, accumulate into one whole number.
   Extended digits = 0;
-  const auto take_digit = [&digits](char c) {
-    digits = Add(Mul(digits, 10), c - '0');
-  };
+  const auto take_digit = [&digits](char c) { digits = Add(Mul(digits, 10), c - '0'); };
   while (i < length && IsDigit(text[i])) take_digit(text[i++]);
   std::int64_t fraction_digits = 0;
   if (i < length && text[i] == '.') {
@@ -64,9 +64,9 @@ RealTextValue ParseRealText(std::string_view text) {
   }
   if (i < length) return {digits, PositionAt(i)};
 
-  const std::int64_t effective = std::clamp<std::int64_t>(
-      exponent - fraction_digits, std::numeric_limits<std::int32_t>::min(),
-      std::numeric_limits<std::int32_t>::max());
+  const std::int64_t effective =
+      std::clamp<std::int64_t>(exponent - fraction_digits, std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max());
   const Extended magnitude = ScaleByPowerOfTen(digits, static_cast<std::int32_t>(effective));
   return {negative ? -magnitude : magnitude, 0};
 }

@@ -31,8 +31,8 @@ std::vector<std::string> With(std::vector<std::string> options,
   return options;
 }
 
-const std::vector<std::vector<std::string>> kEveryFormat = {{}, {"--summary"}, {"--crlf"},
-                                                             {"--json"}};
+const std::vector<std::vector<std::string>> kEveryFormat = {
+    {}, {"--summary"}, {"--crlf"}, {"--json"}};
 
 // A whole circumference is 159,999 lines, megabytes more than the reader takes.
 TEST(HostileCliTest, AReaderThatGoesAwayEndsTheProgramQuietly) {
@@ -133,16 +133,20 @@ const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 INSTANTIATE_TEST_SUITE_P(
     Names, HostileNameTest,
-    ::testing::Values(
-        HostileName{"InvalidByte", "\xFF", kReplacement},
-        HostileName{"CutShort", "A\xC3", "A" + kReplacement},
-        HostileName{"OverlongSlash", "\xC0\xAF", kReplacement + kReplacement},
-        HostileName{"Surrogate", "\xED\xA0\x80", kReplacement + kReplacement + kReplacement},
-        HostileName{"BeyondUnicode", "\xF4\x90\x80\x80",
-                    kReplacement + kReplacement + kReplacement + kReplacement},
-        HostileName{"ControlCharacters", "\x01\x1B[31m\x7F", "\x01\x1B[31m\x7F"},
-        HostileName{"LineBreaksAndTab", "a\nb\rc\td", "a\nb\rc\td"},
-        HostileName{"ValidUtf8", "\xC3\x91" "and\xC3\xBA", "\xC3\x91" "and\xC3\xBA"}),
+    ::testing::Values(HostileName{"InvalidByte", "\xFF", kReplacement},
+                      HostileName{"CutShort", "A\xC3", "A" + kReplacement},
+                      HostileName{"OverlongSlash", "\xC0\xAF", kReplacement + kReplacement},
+                      HostileName{"Surrogate", "\xED\xA0\x80",
+                                  kReplacement + kReplacement + kReplacement},
+                      HostileName{"BeyondUnicode", "\xF4\x90\x80\x80",
+                                  kReplacement + kReplacement + kReplacement + kReplacement},
+                      HostileName{"ControlCharacters", "\x01\x1B[31m\x7F", "\x01\x1B[31m\x7F"},
+                      HostileName{"LineBreaksAndTab", "a\nb\rc\td", "a\nb\rc\td"},
+                      HostileName{"ValidUtf8",
+                                  "\xC3\x91"
+                                  "and\xC3\xBA",
+                                  "\xC3\x91"
+                                  "and\xC3\xBA"}),
     [](const ::testing::TestParamInfo<HostileName>& info) { return info.param.Label; });
 
 // Exponents of 10,000 digits: read to the end, without a slow path or a wrong value.
@@ -151,9 +155,8 @@ TEST(HostileCliTest, TenThousandDigitExponents) {
   const std::string nines(10000, '9');
   // Each arrival latitude reads as 0.009, so the run matches that of the plain text.
   const std::string plain = Cli(With({"--summary"}, ThreeMarkers("P"))).Out;
-  for (const std::string& latitude :
-       {"0.009e" + zeros, "0.009e-" + zeros, "9e-" + zeros + "3",
-        "0." + zeros + "9e" + zeros.substr(4) + "9998"}) {
+  for (const std::string& latitude : {"0.009e" + zeros, "0.009e-" + zeros, "9e-" + zeros + "3",
+                                      "0." + zeros + "9e" + zeros.substr(4) + "9998"}) {
     const ProgramResult result = Cli({"--summary", "0", "0", "0", latitude, "P"});
     EXPECT_EQ(result.ExitStatus, 0);
     EXPECT_TRUE(SameText(result.Out, plain)) << latitude.substr(0, 12);

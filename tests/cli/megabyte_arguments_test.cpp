@@ -65,8 +65,8 @@ TEST(MegabyteArgumentsTest, AMegabyteNameIsCarriedIntoEveryLine) {
   const CliRun json = RunInProcess(arguments);
   ASSERT_EQ(json.ExitStatus, 0);
   const auto object = nlohmann::json::parse(json.Out);
-  EXPECT_TRUE(object["lines"][2] == "Marker ( 0.00000 0.00675 \xEF\xBF\xBD" + name.substr(1) +
-                                        "3 2 )");
+  EXPECT_TRUE(object["lines"][2] ==
+              "Marker ( 0.00000 0.00675 \xEF\xBF\xBD" + name.substr(1) + "3 2 )");
 }
 
 // Each megabyte coordinate reads as the short text beside it.

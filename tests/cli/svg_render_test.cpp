@@ -18,8 +18,8 @@ namespace {
 using rumbalis::testing::Distance;
 using rumbalis::testing::Pixel;
 using rumbalis::testing::ProgramResult;
-using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::ReadSvg;
+using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::RunProgram;
 using rumbalis::testing::SvgPicture;
 

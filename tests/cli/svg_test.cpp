@@ -20,8 +20,8 @@ namespace {
 using rumbalis::testing::Distance;
 using rumbalis::testing::Pixel;
 using rumbalis::testing::ProgramResult;
-using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::ReadSvg;
+using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::SvgPicture;
 using rumbalis::testing::ValidateSvg;
 using rumbalis::testing_support::Abridged;

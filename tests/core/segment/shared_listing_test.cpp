@@ -97,7 +97,7 @@ class PreparingOutput : public RecordingOutput, public CodeLineBlocks {
   std::size_t LeftOut = 0;
   std::size_t RefuseBlock = static_cast<std::size_t>(-1);  // the block to refuse, if any
   std::size_t FailToPrepareLine = 0;  // the index whose line cannot be prepared (name H)
-  std::string SlowLineEnd;             // a line ending so is prepared slowly
+  std::string SlowLineEnd;            // a line ending so is prepared slowly
 
  private:
   void PrepareCodeLine(const CodeLine& code_line, PreparedCodeLines& block) const override {

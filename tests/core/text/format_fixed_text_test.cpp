@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{1e36, 6, 1, "1000000000000000042000000000000000000.0"},
                     FixedCase{kJustBelowTwoTo120, 6, 1, "1329227995784915725000000000000000000.0"},
                     // Rounded once to 17 fraction digits, then half up: 0.1 would be nearer.
-                    FixedCase{Nearest("0.149999999999999999"), 3, 1, "0.2"}, FixedCase{9.5, 3, 0, " 10"},
-                    FixedCase{1e-30, 3, 5, "0.00000"}));
+                    FixedCase{Nearest("0.149999999999999999"), 3, 1, "0.2"},
+                    FixedCase{9.5, 3, 0, " 10"}, FixedCase{1e-30, 3, 5, "0.00000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     ExponentForm, FormatFixedTextTable,
@@ -71,11 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{1e300, 40, -1, std::string(14, ' ') + " 1.00000000000000005E+0300"},
                     FixedCase{Nearest("1e4000"), 6, 1, " 1.0E+4000"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    NanAndInfinities, FormatFixedTextTable,
-    testing::Values(FixedCase{kInf, 6, 1, "  +Inf"}, FixedCase{-kInf, 3, 5, "-Inf"},
-                    FixedCase{Extended::DefaultNaN(), 6, 1, "   Nan"},
-                    FixedCase{kInf, -3, -1, "+Inf"}));
+INSTANTIATE_TEST_SUITE_P(NanAndInfinities, FormatFixedTextTable,
+                         testing::Values(FixedCase{kInf, 6, 1, "  +Inf"},
+                                         FixedCase{-kInf, 3, 5, "-Inf"},
+                                         FixedCase{Extended::DefaultNaN(), 6, 1, "   Nan"},
+                                         FixedCase{kInf, -3, -1, "+Inf"}));
 
 TEST(FormatFixedText, WidthAndDecimalsAreCapped) {
   EXPECT_EQ(FormatFixedText(1, 1000, 1), std::string(252, ' ') + "1.0");
