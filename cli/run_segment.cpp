@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cli/cli_errors.h"
-#include "core/arithmetic/error_message.h"
 #include "core/arithmetic/math_error.h"
+#include "form/error_text.h"
 
 namespace rumbalis::cli {
 
@@ -15,7 +15,7 @@ bool RunSegment(const SegmentTexts& texts, FormatOutput& output, OutputBuffer& o
     CalculateSegment(texts, output);
   } catch (const EMathError& error) {
     output.EndSegment(error.what());
-    const std::string message = std::string(error_prefix) + WithFullStop(error.what()) + "\n";
+    const std::string message = std::string(error_prefix) + form::WithFullStop(error.what()) + "\n";
     try {
       out.Flush();  // what was made before the error comes ahead of the message
     } catch (const OutputError&) {

@@ -20,27 +20,19 @@ CodeList::CodeList(QWidget* parent) : QsciScintilla(parent) {
   DrawTextInWidgetFont();
 }
 
-QString CodeList::Text() {
-  InsertAddedLines();
-  return text();
-}
-
 void CodeList::Empty() {
-  added_.Clear();
   ReplaceText({});
 }
 
-void CodeList::AddLine(std::string_view line) {
-  added_.Add(line);
+void CodeList::AppendLines(std::string_view lines) {
+  AppendText(lines);
 }
 
 void CodeList::SelectAll() {
-  InsertAddedLines();
   selectAll(true);
 }
 
 void CodeList::CopySelection() {
-  InsertAddedLines();
   copy();
 }
 
@@ -48,15 +40,10 @@ void CodeList::TakeFocus() {
   setFocus(Qt::OtherFocusReason);
 }
 
-void CodeList::InsertAddedLines() {
-  if (!added_.Empty()) AppendText(added_.Take());
-}
-
 void CodeList::setLines(const QStringList& lines) {
-  rumbalis::CodeLineBatch batch;
-  for (const QString& line : lines) batch.Add(line.toUtf8().toStdString());
-  added_.Clear();
-  ReplaceText(batch.Take());
+  QByteArray text;
+  for (const QString& line : lines) text.append(line.toUtf8()).append("\r\n");
+  ReplaceText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 void CodeList::changeEvent(QEvent* event) {

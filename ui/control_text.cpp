@@ -4,17 +4,24 @@
 #include <QLineEdit>
 
 namespace rumbalis {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
 
 std::string ReadText(const QLineEdit& field) {
   return field.text().toUtf8().toStdString();
 }
 
-void Empty(QLineEdit& field) {
-  field.setText(QString());  // unlike clear(), which can be undone
+void SetText(QLineEdit& field, std::string_view text) {
+  field.setText(FromUtf8(text));  // unlike clear() or typing, setText leaves nothing to undo
 }
 
 void SetText(QLabel& label, std::string_view text) {
-  label.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  label.setText(FromUtf8(text));
   label.adjustSize();
 }
 

@@ -11,8 +11,8 @@ class QWidget;
 namespace rumbalis {
 
 std::string ReadText(const QLineEdit& field);
-// Empties the field and its undo history: Undo brings nothing back.
-void Empty(QLineEdit& field);
+// Replaces the field's text and its undo history: Undo brings the old text back no more.
+void SetText(QLineEdit& field, std::string_view text);
 // A label sizes itself to its text, growing to the right.
 void SetText(QLabel& label, std::string_view text);
 void FitLabelsToText(QWidget& window);

@@ -4,14 +4,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
-#include <string>
-
-#include "core/arithmetic/error_message.h"
-#include "ui/error_text.h"
 
 namespace rumbalis {
 
-void ShowErrorBox(std::exception_ptr error) {
+void ShowErrorBox(std::string_view message) {
   // A drag or a popup that was under way ends here, as the box takes the input.
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -19,7 +15,8 @@ void ShowErrorBox(std::exception_ptr error) {
   const QPointer<QWidget> activeWindow = QApplication::activeWindow();
   const QPointer<QWidget> focused = QApplication::focusWidget();
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                  QString::fromUtf8(WithFullStop(ErrorText(error))), QMessageBox::Ok, activeWindow);
+                  QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
+                  QMessageBox::Ok, activeWindow);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   // Not every window system gives the activation back: the window and its control take it.

@@ -4,10 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <exception>
-#include <string>
 
-#include "core/segment/calculate_segment.h"
 #include "ui/code_list.h"
 #include "ui/control_text.h"
 #include "ui/error_box.h"
@@ -15,9 +12,9 @@
 #include "ui/window_font.h"
 #include "ui_unit7.h"  // made by uic from unit7.ui
 
-using rumbalis::Empty;
-using rumbalis::ReadText;
-using rumbalis::SetText;
+using rumbalis::form::Button;
+using rumbalis::form::Field;
+using rumbalis::form::ValueLabel;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Ui::TForm1 layout;
@@ -57,90 +54,77 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   rumbalis::FitLabelsToText(*this);
   Button1->setFocus();
 
-  OnClick(Button1, &TForm1::Button1Click);
-  OnClick(Button2, &TForm1::Button2Click);
-  OnClick(Button3, &TForm1::Button3Click);
-  OnClick(Button4, &TForm1::Button4Click);
+  OnClick(Button1, Button::Button1);
+  OnClick(Button2, Button::Button2);
+  OnClick(Button3, Button::Button3);
+  OnClick(Button4, Button::Button4);
 }
 
-// The fields are emptied with no way back: Undo in a field finds nothing to restore.
-void TForm1::Button2Click(QObject* /*Sender*/) {
-  Empty(*Edit1);
-  Empty(*Edit2);
-  Empty(*Edit3);
-  Empty(*Edit4);
-  Empty(*Edit6);
+void TForm1::OnClick(QPushButton* button, Button command) {
+  rumbalis::ClickWithReturn(*button);
+  connect(button, &QPushButton::clicked, this, [this, command] { commands_.Click(command); });
+}
+
+QLineEdit& TForm1::FieldOf(Field field) const {
+  switch (field) {
+    case Field::Edit1:
+      return *Edit1;
+    case Field::Edit2:
+      return *Edit2;
+    case Field::Edit3:
+      return *Edit3;
+    case Field::Edit4:
+      return *Edit4;
+    case Field::Edit6:
+      break;
+  }
+  return *Edit6;
+}
+
+QLabel& TForm1::LabelOf(ValueLabel label) const {
+  switch (label) {
+    case ValueLabel::Label13:
+      return *Label13;
+    case ValueLabel::Label14:
+      return *Label14;
+    case ValueLabel::Label17:
+      break;
+  }
+  return *Label17;
+}
+
+std::string TForm1::FieldText(Field field) {
+  return rumbalis::ReadText(FieldOf(field));
+}
+
+void TForm1::SetFieldText(Field field, std::string_view text) {
+  rumbalis::SetText(FieldOf(field), text);
+}
+
+void TForm1::SetLabelText(ValueLabel label, std::string_view text) {
+  rumbalis::SetText(LabelOf(label), text);
+}
+
+void TForm1::EmptyCodeList() {
   Memo1->Empty();
-  SetText(*Label13, "");
-  SetText(*Label14, "");
-  SetText(*Label17, "");
 }
 
-void TForm1::Button1Click(QObject* /*Sender*/) {
-  const std::string startLon = ReadText(*Edit1);
-  const std::string startLat = ReadText(*Edit2);
-  const std::string arrivalLon = ReadText(*Edit3);
-  const std::string arrivalLat = ReadText(*Edit4);
-  const std::string markerName = ReadText(*Edit6);
-  rumbalis::CalculateSegment({startLon, startLat, arrivalLon, arrivalLat, markerName}, *this);
+void TForm1::AppendCodeLines(std::string_view text, std::size_t /*lines*/) {
+  Memo1->AppendLines(text);
 }
 
-void TForm1::Button3Click(QObject* /*Sender*/) {
+void TForm1::SelectWholeCodeList() {
   Memo1->SelectAll();
+}
+
+void TForm1::CopyCodeListSelection() {
   Memo1->CopySelection();
+}
+
+void TForm1::FocusCodeList() {
   Memo1->TakeFocus();
 }
 
-void TForm1::Button4Click(QObject* /*Sender*/) {
-  Edit1->setText(Edit3->text());
-  Edit2->setText(Edit4->text());
-  Empty(*Edit3);
-  Empty(*Edit4);
-  Memo1->Empty();
-  Empty(*Edit6);
-}
-
-void TForm1::ClearCodeList() {
-  Memo1->Empty();
-}
-void TForm1::ShowDistance(std::string_view text) {
-  SetText(*Label17, text);
-}
-void TForm1::ShowMarkerCount(std::string_view text) {
-  SetText(*Label14, text);
-}
-void TForm1::ShowDirection(std::string_view text) {
-  SetText(*Label13, text);
-}
-// A list too long for the window is refused before a million lines are made for nothing.
-void TForm1::ExpectCodeLines(std::uint32_t count, std::size_t first_line_length) {
-  Memo1->ExpectLines(count, first_line_length);
-}
-void TForm1::AddCodeLine(const rumbalis::CodeLine& line) {
-  Memo1->AddLine(line.Text);
-}
-
-void TForm1::OnClick(QPushButton* button, Command command) {
-  rumbalis::ClickWithReturn(*button);
-  connect(button, &QPushButton::clicked, this,
-          [this, button, command] { RunCommand(command, button); });
-}
-
-// Whatever a command raises, memory running out included, ends in the error box: no command
-// ends the program.
-void TForm1::RunCommand(Command command, QObject* sender) {
-  std::exception_ptr error;
-  try {
-    (this->*command)(sender);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  try {
-    // The lines of a command go into the list before anything can show or read it.
-    Memo1->InsertAddedLines();
-  } catch (...) {
-    Memo1->Empty();  // a list that could not be put in whole is not shown in part
-    if (!error) error = std::current_exception();
-  }
-  if (error) rumbalis::ShowErrorBox(error);
+void TForm1::ShowError(std::string_view message) {
+  rumbalis::ShowErrorBox(message);
 }

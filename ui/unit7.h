@@ -3,10 +3,11 @@
 
 #include <QWidget>
 #include <cstddef>
-#include <cstdint>
+#include <string>
 #include <string_view>
 
-#include "core/segment/segment_output.h"
+#include "form/form_commands.h"
+#include "form/form_controls.h"
 
 class CodeList;
 class QGroupBox;
@@ -15,31 +16,32 @@ class QLineEdit;
 class QPushButton;
 
 // The controls come from the layout file unit7.ui, by their names there (Label1, Edit1, Memo1,
-// Button1...). The window shows the results of the calculation that Calculate runs.
-class TForm1 : public QWidget, public rumbalis::SegmentOutput {
+// Button1...). The commands behind the buttons are the form's (form/form_commands.h); the
+// window lends them its controls.
+class TForm1 : public QWidget, private rumbalis::form::FormControls {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
  private:
-  void Button2Click(QObject* Sender);  // Clear all
-  void Button1Click(QObject* Sender);  // Calculate
-  void Button3Click(QObject* Sender);  // Copy code
-  void Button4Click(QObject* Sender);  // Next segment
+  // Binds a button's click, by the mouse, the keyboard or its access key, to its command.
+  void OnClick(QPushButton* button, rumbalis::form::Button command);
 
-  // What Calculate shows, as the calculation hands it over.
-  void ClearCodeList() override;
-  void ShowDistance(std::string_view text) override;
-  void ShowMarkerCount(std::string_view text) override;
-  void ShowDirection(std::string_view text) override;
-  void ExpectCodeLines(std::uint32_t count, std::size_t first_line_length) override;
-  void AddCodeLine(const rumbalis::CodeLine& line) override;
+  QLineEdit& FieldOf(rumbalis::form::Field field) const;
+  QLabel& LabelOf(rumbalis::form::ValueLabel label) const;
 
-  using Command = void (TForm1::*)(QObject*);
-  // Binds a button's click to its command. An error stays inside: the error box shows it.
-  void OnClick(QPushButton* button, Command command);
-  void RunCommand(Command command, QObject* sender);
+  std::string FieldText(rumbalis::form::Field field) override;
+  void SetFieldText(rumbalis::form::Field field, std::string_view text) override;
+  void SetLabelText(rumbalis::form::ValueLabel label, std::string_view text) override;
+  void EmptyCodeList() override;
+  void AppendCodeLines(std::string_view text, std::size_t lines) override;
+  void SelectWholeCodeList() override;
+  void CopyCodeListSelection() override;
+  void FocusCodeList() override;
+  void ShowError(std::string_view message) override;
+
+  rumbalis::form::FormCommands commands_{*this};
 
   QLabel* Label1;
   QPushButton* Button1;

@@ -1,5 +1,6 @@
-// The four commands: what each changes and in which order it leaves the window, the access keys,
-// the clipboard, and the error box.
+// The four commands in the Qt window: what is the window's own (the commands themselves are
+// tested once, in tests/form): the clipboard's bytes, the access keys and Return, no undo after
+// the program empties a field, the error box, and the longest list in the editor.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -7,12 +8,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
-#include <exception>
-#include <new>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/code_list.h"
-#include "ui/error_box.h"
 
 namespace {
 
@@ -30,18 +28,14 @@ class WindowCommandsTest : public WindowFixture {
   void init() { QVERIFY(OpenWindow()); }
   void cleanup() { CloseWindow(); }
 
-  void calculateStraightAfterStartTakesEveryCoordinateAsZero();
   void calculateThenCopyCode_data();
   void calculateThenCopyCode();
   void copyCodeCopiesTheListAsItStands();
-  void clearAllEmptiesEveryFieldTheListAndTheValues();
-  void nextSegmentMovesTheArrivalIntoTheStart();
+  void clearAllLeavesNothingToUndo();
+  void nextSegmentLeavesNothingToUndo();
   void accessKeysWorkFromAnyControl_data();
   void accessKeysWorkFromAnyControl();
   void failingCalculateShowsTheErrorBoxAndLeavesTheWindowUsable();
-  void memoryThatRunsOutIsSaidInTheErrorBox();
-  void listFarBeyondTheGlobeIsRefused_data();
-  void listFarBeyondTheGlobeIsRefused();
   void longestListOnTheGlobeIsWhole();
 
  private:
@@ -65,17 +59,6 @@ void WindowCommandsTest::TypeSegment(const char* startLon, const char* startLat,
   Find<QLineEdit>("Edit3").setText(arrivalLon);
   Find<QLineEdit>("Edit4").setText(arrivalLat);
   Find<QLineEdit>("Edit6").setText(markerName);
-}
-
-void WindowCommandsTest::calculateStraightAfterStartTakesEveryCoordinateAsZero() {
-  Find<QLineEdit>("Edit3").setFocus();
-  QTest::keyClick(&Find<QLineEdit>("Edit3"), Qt::Key_C, Qt::AltModifier);
-  QTRY_COMPARE(LabelText("Label17"), QStringLiteral("   0.0"));
-  QCOMPARE(LabelText("Label14"), QStringLiteral("     0"));
-  QCOMPARE(LabelText("Label13"), QStringLiteral("180.0"));
-  QCOMPARE(ListText(), QString());
-  QCOMPARE(FieldText("Edit1"), QStringLiteral("Edit1"));
-  QCOMPARE(Focused(), QStringLiteral("Edit3"));
 }
 
 void WindowCommandsTest::calculateThenCopyCode_data() {
@@ -118,19 +101,10 @@ void WindowCommandsTest::copyCodeCopiesTheListAsItStands() {
   QCOMPARE(ClipboardBytes(), QByteArray("Memo1\r\nHito\r\n"));
 }
 
-void WindowCommandsTest::clearAllEmptiesEveryFieldTheListAndTheValues() {
+// The fields and the list are emptied with no way back: Undo brings nothing back.
+void WindowCommandsTest::clearAllLeavesNothingToUndo() {
   TypeWorkedExample();
   Click("Button1");
-  Find<QLineEdit>("Edit2").setFocus();
-  QTest::keyClick(&Find<QLineEdit>("Edit2"), Qt::Key_L, Qt::AltModifier);
-  for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit6"})
-    QTRY_COMPARE(FieldText(field), QString());
-  QCOMPARE(ListText(), QString());
-  for (const char* value : {"Label13", "Label14", "Label17"}) QCOMPARE(LabelText(value), QString());
-  QCOMPARE(LabelText("Label9"), QStringLiteral("Kmtrs"));
-  QCOMPARE(Focused(), QStringLiteral("Edit2"));
-
-  // Emptied with no way back: Undo in a field or in the list brings nothing back.
   auto& edit1 = Find<QLineEdit>("Edit1");
   auto& list = Find<CodeList>("Memo1");
   QTest::keyClicks(&edit1, "-58.5");
@@ -141,34 +115,21 @@ void WindowCommandsTest::clearAllEmptiesEveryFieldTheListAndTheValues() {
   QTest::keyClick(&list, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(FieldText("Edit1"), QString());
   QCOMPARE(ListText(), QString());
-
-  // An empty coordinate counts as 0 and the marker name is empty.
-  TypeSegment("", "", "", "0.01", "");
-  Click("Button1");
-  QCOMPARE(ListText().section("\r\n", 0, 0), QStringLiteral("Marker ( 0.00000 0.00250 1 2 )"));
+  for (const char* value : {"Label13", "Label14", "Label17"}) QCOMPARE(LabelText(value), QString());
 }
 
-void WindowCommandsTest::nextSegmentMovesTheArrivalIntoTheStart() {
+void WindowCommandsTest::nextSegmentLeavesNothingToUndo() {
   TypeWorkedExample();
   Click("Button1");
   auto& edit4 = Find<QLineEdit>("Edit4");
   edit4.clear();
-  QTest::keyClicks(&edit4, "-34,5");  // moved as typed, not read as a number
+  QTest::keyClicks(&edit4, "-34,5");
   Click("Button4");
-  QTest::keyClick(&edit4, Qt::Key_Z, Qt::ControlModifier);  // emptied with no way back
+  QTest::keyClick(&edit4, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(FieldText("Edit4"), QString());
-  QCOMPARE(FieldText("Edit1"), QStringLiteral("-58.49"));
   QCOMPARE(FieldText("Edit2"), QStringLiteral("-34,5"));
-  for (const char* field : {"Edit3", "Edit4", "Edit6"}) QCOMPARE(FieldText(field), QString());
-  QCOMPARE(ListText(), QString());
-  QCOMPARE(LabelText("Label17"), QStringLiteral("   1.1"));
-  QCOMPARE(LabelText("Label14"), QStringLiteral("     4"));
-  QCOMPARE(LabelText("Label13"), QStringLiteral("63.4"));
-  QCOMPARE(Focused(), QStringLiteral("Button4"));
-
-  Click("Button4");
-  for (const char* field : {"Edit1", "Edit2", "Edit3", "Edit4"})
-    QCOMPARE(FieldText(field), QString());
+  QTest::keyClick(&Find<QLineEdit>("Edit2"), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(FieldText("Edit2"), QStringLiteral("-34,5"));
 }
 
 void WindowCommandsTest::accessKeysWorkFromAnyControl_data() {
@@ -237,53 +198,7 @@ void WindowCommandsTest::failingCalculateShowsTheErrorBoxAndLeavesTheWindowUsabl
   QVERIFY(box.Modal);
 
   QTRY_COMPARE(Focused(), QStringLiteral("Edit4"));
-  QCOMPARE(ListText(), QString());
-  QCOMPARE(LabelText("Label17"), QStringLiteral("   1.1"));
-  QCOMPARE(LabelText("Label14"), QStringLiteral("     4"));
   QCOMPARE(LabelText("Label13"), QStringLiteral("63.4"));
-  QCOMPARE(FieldText("Edit2"), QStringLiteral("0"));
-  QCOMPARE(FieldText("Edit4"), QStringLiteral("1e307"));
-
-  TypeWorkedExample();
-  Click("Button1");
-  QCOMPARE(ListText(), kWorkedExampleLines);
-}
-
-// Every error reaches the one error box, memory that runs out too, in the window's language.
-void WindowCommandsTest::memoryThatRunsOutIsSaidInTheErrorBox() {
-  ErrorBoxCloser closer;
-  rumbalis::ShowErrorBox(std::make_exception_ptr(std::bad_alloc()));
-  QVERIFY(closer.Shown().has_value());
-  QCOMPARE(closer.Shown()->Text, QStringLiteral("Memoria insuficiente."));
-  QCOMPARE(closer.Shown()->Icon, QMessageBox::Critical);
-}
-
-void WindowCommandsTest::listFarBeyondTheGlobeIsRefused_data() {
-  QTest::addColumn<QString>("arrivalLat");
-  QTest::addColumn<QString>("markerName");
-  QTest::addColumn<QString>("count");
-  QTest::newRow("millions of lines") << "100000"
-                                     << "Hito"
-                                     << "44444444";
-  // 4443 lines of 32 kB each: far more text than lines.
-  QTest::newRow("marker name of 32 kB") << "10" << QString(32000, u'H') << "  4444";
-}
-
-void WindowCommandsTest::listFarBeyondTheGlobeIsRefused() {
-  QFETCH(QString, arrivalLat);
-  QFETCH(QString, markerName);
-  QFETCH(QString, count);
-  TypeSegment("0", "0", "0", qPrintable(arrivalLat), markerName);
-
-  ErrorBoxCloser closer;
-  Click("Button1");
-  QVERIFY(closer.Shown().has_value());
-  QVERIFY2(closer.Shown()->Text.startsWith(QStringLiteral("Demasiados marcadores")),
-           qPrintable(closer.Shown()->Text));
-  QCOMPARE(closer.Shown()->Icon, QMessageBox::Critical);
-  QCOMPARE(ListText(), QString());
-  QCOMPARE(LabelText("Label14"), count);
-  QCOMPARE(LabelText("Label13"), QStringLiteral("0.0"));
 
   TypeWorkedExample();
   Click("Button1");

@@ -1,7 +1,7 @@
 // The code list (Memo1): an editor that draws only the lines in view, so a list of hundreds of
 // thousands of lines shows at once. The user can edit it as in the window. Its element answers
 // `value` as a text area would: the whole text, lines ended by line feeds.
-import { EditorSelection, EditorState, Text } from "@codemirror/state";
+import { EditorSelection, EditorState, Text, Transaction } from "@codemirror/state";
 import { EditorView, keymap } from "@codemirror/view";
 import { history, historyKeymap, insertNewline, standardKeymap } from "@codemirror/commands";
 
@@ -62,6 +62,21 @@ export class CodeList {
     this.copyText = copyText;
   }
 
+  // Lines added at the end of the list: `text` holds them, each followed by a carriage return
+  // and a line feed. The program's additions leave nothing for Undo.
+  appendLines(text) {
+    const lines = linesOf(text);
+    const doc = this.view.state.doc;
+    if (doc.length === 0) {
+      this.setLines(lines, text);
+      return;
+    }
+    this.view.dispatch({
+      changes: { from: doc.length, insert: Text.of([...lines, ""]) },
+      annotations: Transaction.addToHistory.of(false),
+    });
+  }
+
   setText(text) {
     this.setDoc(Text.of(text.split(/\r\n?|\n/)));
   }
@@ -72,10 +87,10 @@ export class CodeList {
     this.showScrollState();
   }
 
-  // Makes the editor's document of `lines` and drops it: the browser compiles that work at its
-  // best before the first long list.
-  static warmUp(lines) {
-    return EditorState.create({ doc: Text.of([...lines, ""]) }).doc.lines;
+  // Makes an editor document of a list and drops it: the browser compiles that work at its best
+  // before the first long list.
+  warmUp(text) {
+    return EditorState.create({ doc: Text.of([...linesOf(text), ""]) }).doc.lines;
   }
 
   empty() {
@@ -97,4 +112,11 @@ export class CodeList {
   focus() {
     this.view.focus();
   }
+}
+
+// The lines of a text in which each line is followed by a carriage return and a line feed.
+function linesOf(text) {
+  const lines = text.split("\r\n");
+  lines.pop(); // what follows the last line break
+  return lines;
 }

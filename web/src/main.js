@@ -1,33 +1,35 @@
-// The page's start: the calculation's WebAssembly, the code list, the commands on the buttons and
-// the keys, and the focus on the first control of the keyboard order.
-import { Calculation } from "./calculation.js";
+// The page's start: the code list, the error box, the controls that the window's commands (in
+// the WebAssembly module) work on, the buttons and keys that run them, and the focus on the first
+// control of the keyboard order.
 import { CodeList } from "./code_list.js";
 import { ErrorBox } from "./error_box.js";
-import { Form } from "./form.js";
 import { bindAccessKeys, returnClicksOnce, tabGoesRound } from "./keyboard.js";
+import { PageControls } from "./page_controls.js";
 
-/* global createRumbalisCore: the calculation's module script, ahead of this one */
-const calculation = createRumbalisCore().then((module) => {
-  const ready = new Calculation(module);
-  CodeList.warmUp(ready.warmUp());
-  return ready;
+const codeList = new CodeList(document.getElementById("Memo1"));
+const errorBox = new ErrorBox(document.getElementById("ErrorBox"), document.getElementById("Form1"));
+const controls = new PageControls(document, codeList, errorBox);
+
+/* global createRumbalisCore: the module's script, ahead of this one */
+let ready = null; // the module, once it can run the commands
+const core = createRumbalisCore().then((module) => {
+  module.rumbalisControls = controls;
+  module._RumbalisWarmUp();
+  ready = module;
+  return module;
 });
 // Both faces at once: a value label's first bold text shows in FreeSans from its first frame.
 document.fonts.load(`bold 13px FreeSans`);
 document.fonts.load(`11px FreeSans`);
 
-const codeList = new CodeList(document.getElementById("Memo1"));
-const errorBox = new ErrorBox(document.getElementById("ErrorBox"), document.getElementById("Form1"));
-const form = new Form(document, calculation, codeList, errorBox);
-
-const commands = new Map([
-  ["Button1", "Button1Click"],
-  ["Button2", "Button2Click"],
-  ["Button3", "Button3Click"],
-  ["Button4", "Button4Click"],
-]);
-const buttons = [...commands.keys()].map((name) => document.getElementById(name));
-const click = (button) => form.run(commands.get(button.id));
+const buttons = ["Button1", "Button2", "Button3", "Button4"].map((name) => document.getElementById(name));
+// The module runs the command, its failures and its error box included: at once, within the
+// click, as the window does, or once it is ready for a click that came before.
+const click = (button) => {
+  const number = buttons.indexOf(button) + 1;
+  if (ready) ready._RumbalisClick(number);
+  else core.then((module) => module._RumbalisClick(number));
+};
 for (const button of buttons) button.addEventListener("click", () => click(button));
 bindAccessKeys(window, buttons.filter((button) => button.dataset.accessKey), click, () => errorBox.isOpen);
 returnClicksOnce(buttons);
@@ -40,4 +42,4 @@ tabGoesRound(window, stops);
 stops[0]?.focus();
 
 // For the page's tests and for scripts that drive the page: resolves once Calculate can run.
-window.rumbalisReady = calculation.then(() => true);
+window.rumbalisReady = core.then(() => true);

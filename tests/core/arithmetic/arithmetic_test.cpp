@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/arithmetic/checked_arithmetic.h"
-#include "core/arithmetic/error_message.h"
 #include "core/arithmetic/float_environment.h"
 #include "core/arithmetic/math_error.h"
 #include "tests/core/arithmetic/extended_test_support.h"
@@ -127,16 +126,6 @@ TEST(Arithmetic, CalculationAfterAnErrorGivesTheSameResultAsBefore) {
   EXPECT_THROW(Div(1, 0), EZeroDivide);
   EXPECT_TRUE(FloatingPointEnvironmentInForce());
   EXPECT_EQ(calculate(), before);
-}
-
-TEST(ErrorMessage, FullStopFollowsALastCharacterThatSortsAfterThePoint) {
-  EXPECT_EQ(WithFullStop("Floating point overflow"), "Floating point overflow.");
-  EXPECT_EQ(WithFullStop("Code 7"), "Code 7.");
-  EXPECT_EQ(WithFullStop("/"), "/.");
-  EXPECT_EQ(WithFullStop("\xE9"), "\xE9.");  // a byte above 127 sorts after '.'
-  for (const char* unchanged : {"", "Done.", "Trailing ", "Quoted)", "Stop!", "List,", "-"}) {
-    EXPECT_EQ(WithFullStop(unchanged), unchanged);
-  }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The gathering of marker lines and its bounds.
-#include "ui/code_line_batch.h"
+#include "form/code_line_batch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace rumbalis {
+namespace rumbalis::form {
 namespace {
 
 TEST(CodeLineBatch, EndsEveryLineWithCarriageReturnAndLineFeed) {
@@ -53,4 +53,4 @@ TEST(CodeLineBatch, RefusalSaysWhy) {
 }
 
 }  // namespace
-}  // namespace rumbalis
+}  // namespace rumbalis::form
