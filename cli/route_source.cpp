@@ -31,7 +31,8 @@ int MakeSpoolFile() {
   return fd;
 }
 
-void CheckLines(int fd, int copy_fd, RouteExtent& extent) {
+// `extent` is null when not wanted: the coordinates are then not read here at all.
+void CheckLines(int fd, int copy_fd, RouteExtent* extent) {
   LineReader reader(fd, copy_fd);
   std::string_view line;
   while (reader.Next(line)) {
@@ -40,7 +41,9 @@ void CheckLines(int fd, int copy_fd, RouteExtent& extent) {
       throw UsageError("line " + std::to_string(reader.LineNumber()) +
                        ": a waypoint needs LON LAT [NAME], this line has a single field");
     }
-    if (waypoint.Kind == WaypointLine::LineKind::kWaypoint) extent.Add(waypoint.Lon, waypoint.Lat);
+    if (extent && waypoint.Kind == WaypointLine::LineKind::kWaypoint) {
+      extent->Add(waypoint.Lon, waypoint.Lat);
+    }
   }
 }
 
@@ -56,7 +59,7 @@ void Rewind(int fd, std::int64_t start) {
 
 }  // namespace
 
-RouteSource::RouteSource(std::string_view path) {
+RouteSource::RouteSource(std::string_view path, bool with_extent) : with_extent_(with_extent) {
   const bool standard_input = path.empty() || path == "-";
   fd_ = standard_input ? platform::kStandardInput : OpenRoute(path);
   owned_ = !standard_input;
@@ -69,14 +72,15 @@ RouteSource::RouteSource(std::string_view path) {
 }
 
 void RouteSource::Prepare() {
+  RouteExtent* const extent = with_extent_ ? &extent_ : nullptr;
   std::int64_t start = 0;
   if (IsRewindable(fd_, start)) {
-    CheckLines(fd_, -1, extent_);
+    CheckLines(fd_, -1, extent);
     return Rewind(fd_, start);
   }
   const int spool = MakeSpoolFile();
   try {
-    CheckLines(fd_, spool, extent_);
+    CheckLines(fd_, spool, extent);
     Rewind(spool, 0);
   } catch (...) {
     platform::Close(spool);

@@ -42,9 +42,13 @@ RouteExtent ExtentOf(const SegmentTexts& texts) {
 
 int Calculate(const CommandLine& command, OutputBuffer& out, int err_fd) {
   // The route is checked whole before anything is written.
+  // Only a picture needs the run's extent, which reads the coordinates ahead of the
+  // calculation.
+  const bool needs_extent = NeedsExtent(command.Format);
   std::optional<RouteSource> route;
-  if (command.Route) route.emplace(command.Fields.empty() ? "" : command.Fields[0]);
-  const RouteExtent extent = route ? route->Extent() : ExtentOf(TextsOf(command));
+  if (command.Route) route.emplace(command.Fields.empty() ? "" : command.Fields[0], needs_extent);
+  RouteExtent extent;
+  if (needs_extent) extent = route ? route->Extent() : ExtentOf(TextsOf(command));
   const std::unique_ptr<FormatOutput> output = MakeFormatOutput(command, out, extent);
   output->BeginDocument();
   const bool succeeded = route ? RunRoute(route->Descriptor(), *output, out, err_fd)

@@ -6,6 +6,7 @@
 #include "cli/formats/json_output.h"
 #include "cli/formats/lines_output.h"
 #include "cli/formats/svg_output.h"
+#include "core/segment/segment_values.h"
 
 namespace rumbalis::cli {
 
@@ -21,7 +22,7 @@ std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, Outpu
     case OutputFormat::kGeoJson:
       return std::make_unique<GeoJsonOutput>(out);
     case OutputFormat::kSvg:
-      return std::make_unique<SvgOutput>(out, extent, command.Route);
+      return std::make_unique<SvgOutput>(out, extent, command.Route, WorkingValues());
     case OutputFormat::kLines:
       break;
   }
