@@ -12,7 +12,6 @@
 #include "cli/formats/route_extent.h"
 #include "cli/output_buffer.h"
 #include "cli/route_source.h"
-#include "cli/run_route.h"
 #include "cli/run_segment.h"
 #include "core/arithmetic/float_environment.h"
 #include "core/segment/calculate_segment.h"
@@ -33,6 +32,13 @@ void WarnAboutLeftOut(const FormatOutput& output, OutputFormat format, int err_f
                            "form, infinite, or outside the format's range)\n");
 }
 
+void WarnAboutSkipped(std::uint64_t skipped, int err_fd) {
+  if (skipped == 0) return;
+  WriteMessage(err_fd, "rumbalis-cli: warning: " + std::to_string(skipped) +
+                           " geometries skipped (polygons and others): only lines and points "
+                           "make a route\n");
+}
+
 RouteExtent ExtentOf(const SegmentTexts& texts) {
   RouteExtent extent;
   extent.Add(texts.StartLon, texts.StartLat);
@@ -51,7 +57,8 @@ int Calculate(const CommandLine& command, OutputBuffer& out, int err_fd) {
   if (needs_extent) extent = route ? route->Extent() : ExtentOf(TextsOf(command));
   const std::unique_ptr<FormatOutput> output = MakeFormatOutput(command, out, extent);
   output->BeginDocument();
-  const bool succeeded = route ? RunRoute(route->Descriptor(), *output, out, err_fd)
+  if (route) WarnAboutSkipped(route->SkippedGeometries(), err_fd);
+  const bool succeeded = route ? route->Run(*output, out, err_fd)
                                : RunLoneSegment(TextsOf(command), *output, out, err_fd);
   output->EndDocument();
   out.Flush();

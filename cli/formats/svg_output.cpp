@@ -150,10 +150,14 @@ void SvgOutput::EndSegment(std::string_view error) {
   error_ = error;
 }
 
-void SvgOutput::EndDocument() {
+// The chain's last waypoint is drawn; the next chain starts afresh.
+void SvgOutput::EndChain() {
   if (arrival_) PassArrival();
   if (start_) Draw(*start_);
   start_.reset();
+}
+
+void SvgOutput::EndDocument() {
   WriteCaption();
   out_.Append(Legend(view_));
   out_.Append(kPictureEnd);

@@ -39,6 +39,7 @@ class SvgOutput : public MapOutput {
 
   void BeginDocument() override;
   void ShowWaypoint(const Waypoint& waypoint) override;
+  void EndChain() override;
   void EndSegment() override;
   void EndSegment(std::string_view error) override;
   void EndDocument() override;
