@@ -39,6 +39,14 @@ void WarnAboutSkipped(std::uint64_t skipped, int err_fd) {
                            "make a route\n");
 }
 
+void WarnAboutWaypointsLeftOut(const FormatOutput& output, OutputFormat format, int err_fd) {
+  if (output.WaypointsLeftOut() == 0) return;
+  WriteMessage(err_fd, "rumbalis-cli: warning: " + std::to_string(output.WaypointsLeftOut()) +
+                           " waypoint(s) left out of the " + std::string(NameOf(format)) +
+                           " route, with the segments to and from them: their coordinate texts "
+                           "have no valid form there\n");
+}
+
 RouteExtent ExtentOf(const SegmentTexts& texts) {
   RouteExtent extent;
   extent.Add(texts.StartLon, texts.StartLat);
@@ -63,6 +71,7 @@ int Calculate(const CommandLine& command, OutputBuffer& out, int err_fd) {
   output->EndDocument();
   out.Flush();
   WarnAboutLeftOut(*output, command.Format, err_fd);
+  WarnAboutWaypointsLeftOut(*output, command.Format, err_fd);
   return succeeded ? kExitSuccess : kExitCalculationError;
 }
 

@@ -37,6 +37,9 @@ class FormatOutput : public SegmentOutput {
   virtual void EndDocument() {}
   // How many markers had no valid form in this format and were left out.
   virtual std::uint64_t LeftOut() const { return 0; }
+  // How many waypoints had no valid form in this format's route and were left out, with the
+  // segments to and from them.
+  virtual std::uint64_t WaypointsLeftOut() const { return 0; }
 
   void ClearCodeList() override {}
   void ShowDistance(std::string_view) override {}

@@ -1,5 +1,6 @@
 #include "cli/formats/geojson_output.h"
 
+#include "cli/formats/coordinate_text.h"
 #include "cli/formats/json_string.h"
 
 namespace rumbalis::cli {
@@ -17,11 +18,29 @@ constexpr std::string_view kSeparatedFeatureStart =
     ",\n"
     R"({"type":"Feature","geometry":{"type":"Point","coordinates":[)";
 
+void GeoJsonOutput::ShowWaypoint(const Waypoint& waypoint) {
+  lon_[0].swap(lon_[1]);
+  lat_[0].swap(lat_[1]);
+  valid_[0] = valid_[1];
+  lon_[1].assign(waypoint.Lon);
+  lat_[1].assign(waypoint.Lat);
+  valid_[1] = IsJsonNumberText(waypoint.Lon) && IsJsonNumberText(waypoint.Lat);
+  if (!valid_[1]) ++waypoints_left_out_;
+  if (shown_ < 2) ++shown_;
+}
+
 // The index is digits, so it can follow the escaped name inside the same string.
 void GeoJsonOutput::SetMarkerName(std::string_view marker_name) {
+  const std::string name = JsonString(marker_name);
   name_start_ = R"(]},"properties":{"name":)";
-  name_start_.append(JsonString(marker_name));
+  name_start_.append(name);
   name_start_.pop_back();
+  if (shown_ < 2 || !valid_[0] || !valid_[1]) return;
+  out_.Append(separator_);
+  separator_ = kFeatureSeparator;
+  out_.Append(R"({"type":"Feature","properties":{"name":)" + name +
+              R"(,"kind":"segment"},"geometry":{"type":"LineString","coordinates":[[)" + lon_[0] +
+              "," + lat_[0] + "],[" + lon_[1] + "," + lat_[1] + "]]}}");
 }
 
 // The first feature of the document takes the separator that belongs there instead.

@@ -1,6 +1,9 @@
 // GeoJSON: a FeatureCollection with one Point feature per marker, coordinates in longitude,
 // latitude order as the marker line's texts, and the marker's name as its "name" property.
-// One feature per line, so that the document streams.
+// Ahead of each segment's markers, the segment as a LineString feature from its start to its
+// arrival, with their coordinate texts as written, named after its arrival (the marker name)
+// and told from the markers by its "kind" property, "segment". One feature per line, so that
+// the document streams. A segment whose texts are no JSON numbers is left out.
 #pragma once
 
 #include <string>
@@ -15,7 +18,10 @@ class GeoJsonOutput : public PreparingMapOutput {
   explicit GeoJsonOutput(OutputBuffer& out) : PreparingMapOutput(out) {}
 
   void BeginDocument() override;
+  void BeginChain() override { shown_ = 0; }
+  void ShowWaypoint(const Waypoint& waypoint) override;
   void EndDocument() override;
+  std::uint64_t WaypointsLeftOut() const override { return waypoints_left_out_; }
 
  private:
   void SetMarkerName(std::string_view marker_name) override;
@@ -25,6 +31,13 @@ class GeoJsonOutput : public PreparingMapOutput {
 
   std::string name_start_;  // from the end of the coordinates to the escaped name, unclosed
   std::string_view separator_ = "\n";  // before the next feature
+
+  // The chain's last two waypoints' texts, the segment's start and arrival: [1] is the last.
+  std::string lon_[2];
+  std::string lat_[2];
+  bool valid_[2] = {false, false};
+  int shown_ = 0;  // waypoints of the chain shown, up to 2
+  std::uint64_t waypoints_left_out_ = 0;
 };
 
 }  // namespace rumbalis::cli

@@ -1,0 +1,78 @@
+#include "cli/formats/kml_output.h"
+
+#include "cli/formats/coordinate_text.h"
+#include "cli/formats/xml_text.h"
+
+namespace rumbalis::cli {
+namespace {
+
+// The document's fixed frame holds nothing that needs escaping, nor do the coordinate texts
+// (decimals) and the marker index (digits).
+constexpr std::string_view kDocumentStart =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
+    "<Document>\n"
+    "<name>rumbalis-cli</name>\n";
+constexpr std::string_view kDocumentEnd = "</Document>\n</kml>\n";
+
+// A single segment's ends, as the window calls them.
+constexpr std::string_view kStartName = "Punto Inicial";
+constexpr std::string_view kArrivalName = "Punto Llegada";
+
+std::string PointPlacemark(std::string_view escaped_name, std::string_view lon,
+                           std::string_view lat) {
+  std::string placemark = "<Placemark><name>";
+  placemark.append(escaped_name).append("</name><Point><coordinates>");
+  placemark.append(lon).append(",").append(lat);
+  placemark.append("</coordinates></Point></Placemark>\n");
+  return placemark;
+}
+
+}  // namespace
+
+void KmlOutput::BeginDocument() {
+  out_.Append(kDocumentStart);
+}
+
+void KmlOutput::EndDocument() {
+  out_.Append(kDocumentEnd);
+}
+
+void KmlOutput::ShowWaypoint(const Waypoint& waypoint) {
+  lon_[0].swap(lon_[1]);
+  lat_[0].swap(lat_[1]);
+  valid_[0] = valid_[1];
+  lon_[1].assign(waypoint.Lon);
+  lat_[1].assign(waypoint.Lat);
+  valid_[1] = IsDecimalPlaceOnTheGlobe(waypoint.Lon, waypoint.Lat);
+  if (shown_ < 2) ++shown_;
+  const std::string_view name =
+      route_ ? waypoint.Name : (waypoints_ == 0 ? kStartName : kArrivalName);
+  ++waypoints_;
+  if (!valid_[1]) {
+    ++waypoints_left_out_;
+    return;
+  }
+  out_.Append(PointPlacemark(XmlWaypointName(name), waypoint.Lon, waypoint.Lat));
+}
+
+void KmlOutput::SetMarkerName(std::string_view marker_name) {
+  name_start_ = "<Placemark><name>" + XmlMarkerName(marker_name);
+  if (shown_ < 2 || !valid_[0] || !valid_[1]) return;
+  out_.Append("<Placemark><name>" + XmlWaypointName(marker_name) +
+              "</name><LineString><coordinates>" + lon_[0] + "," + lat_[0] + " " + lon_[1] + "," +
+              lat_[1] + "</coordinates></LineString></Placemark>\n");
+}
+
+// Few pieces, each as long as it can be, as in the other formats.
+void KmlOutput::AppendMarker(const CodeLine& line, PreparedText& text) const {
+  text.append(name_start_);
+  text.append(line.Index);
+  text.append("</name><Point><coordinates>");
+  text.append(line.Lon);
+  text += ',';
+  text.append(line.Lat);
+  text.append("</coordinates></Point></Placemark>\n");
+}
+
+}  // namespace rumbalis::cli

@@ -1,0 +1,46 @@
+// KML 2.2, as Google Earth and GDAL open it: one Document of Placemarks. Each waypoint is a
+// Point placemark named after it (a single segment's are "Punto Inicial" and "Punto
+// Llegada"), each segment a LineString placemark from its start to its arrival named after
+// its arrival (a single segment: after its marker name), each marker a Point placemark named
+// with its marker name; every coordinate is written as lon,lat with the texts digit for
+// digit: the marker lines' texts, and the waypoints' as written. A marker or waypoint without
+// a place on the globe (see IsOnTheGlobe, IsDecimalPlaceOnTheGlobe) is left out, and so is a
+// segment to or from such a waypoint. The markers come in blocks, so that the document
+// streams.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/formats/map_output.h"
+
+namespace rumbalis::cli {
+
+class KmlOutput : public PreparingMapOutput {
+ public:
+  // `route`: the waypoints are a route's, with their own names.
+  KmlOutput(OutputBuffer& out, bool route) : PreparingMapOutput(out), route_(route) {}
+
+  void BeginDocument() override;
+  void BeginChain() override { shown_ = 0; }
+  void ShowWaypoint(const Waypoint& waypoint) override;
+  void EndDocument() override;
+  std::uint64_t WaypointsLeftOut() const override { return waypoints_left_out_; }
+
+ private:
+  void SetMarkerName(std::string_view marker_name) override;
+  bool Accepts(const CodeLine& line) const override { return IsOnTheGlobe(line); }
+  void AppendMarker(const CodeLine& line, PreparedText& text) const override;
+
+  const bool route_;
+  std::string name_start_;  // a marker placemark up to its index
+  // The chain's last two waypoints' texts, the segment's start and arrival: [1] is the last.
+  std::string lon_[2];
+  std::string lat_[2];
+  bool valid_[2] = {false, false};
+  int shown_ = 0;  // waypoints of the chain shown, up to 2
+  std::uint64_t waypoints_ = 0;
+  std::uint64_t waypoints_left_out_ = 0;
+};
+
+}  // namespace rumbalis::cli
