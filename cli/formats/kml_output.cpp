@@ -12,7 +12,10 @@ constexpr std::string_view kDocumentStart =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
     "<Document>\n"
-    "<name>rumbalis-cli</name>\n";
+    "<name>rumbalis-cli</name>\n"
+    "<Style id=\"waypoint\"><IconStyle><scale>1.2</scale></IconStyle></Style>\n"
+    "<Style "
+    "id=\"segment\"><LineStyle><color>ff0000ff</color><width>2</width></LineStyle></Style>\n";
 constexpr std::string_view kDocumentEnd = "</Document>\n</kml>\n";
 
 // A single segment's ends, as the window calls them.
@@ -22,7 +25,8 @@ constexpr std::string_view kArrivalName = "Punto Llegada";
 std::string PointPlacemark(std::string_view escaped_name, std::string_view lon,
                            std::string_view lat) {
   std::string placemark = "<Placemark><name>";
-  placemark.append(escaped_name).append("</name><Point><coordinates>");
+  placemark.append(escaped_name)
+      .append("</name><styleUrl>#waypoint</styleUrl><Point><coordinates>");
   placemark.append(lon).append(",").append(lat);
   placemark.append("</coordinates></Point></Placemark>\n");
   return placemark;
@@ -60,8 +64,9 @@ void KmlOutput::SetMarkerName(std::string_view marker_name) {
   name_start_ = "<Placemark><name>" + XmlMarkerName(marker_name);
   if (shown_ < 2 || !valid_[0] || !valid_[1]) return;
   out_.Append("<Placemark><name>" + XmlWaypointName(marker_name) +
-              "</name><LineString><coordinates>" + lon_[0] + "," + lat_[0] + " " + lon_[1] + "," +
-              lat_[1] + "</coordinates></LineString></Placemark>\n");
+              "</name><styleUrl>#segment</styleUrl><LineString><coordinates>" + lon_[0] + "," +
+              lat_[0] + " " + lon_[1] + "," + lat_[1] +
+              "</coordinates></LineString></Placemark>\n");
 }
 
 // Few pieces, each as long as it can be, as in the other formats.

@@ -3,7 +3,8 @@
 // Llegada"), each segment a LineString placemark from its start to its arrival named after
 // its arrival (a single segment: after its marker name), each marker a Point placemark named
 // with its marker name; every coordinate is written as lon,lat with the texts digit for
-// digit: the marker lines' texts, and the waypoints' as written. A marker or waypoint without
+// digit: the marker lines' texts, and the waypoints' as written. The waypoints and segments
+// have the styles "#waypoint" and "#segment", the markers none. A marker or waypoint without
 // a place on the globe (see IsOnTheGlobe, IsDecimalPlaceOnTheGlobe) is left out, and so is a
 // segment to or from such a waypoint. The markers come in blocks, so that the document
 // streams.

@@ -129,6 +129,7 @@ std::vector<Marker> GeoJsonMarkers(const std::string& text) {
   EXPECT_EQ(document["type"], "FeatureCollection");
   std::vector<Marker> markers;
   for (const auto& feature : document["features"]) {
+    if (feature["geometry"]["type"] != "Point") continue;  // a segment
     const auto& coordinates = feature["geometry"]["coordinates"];
     markers.push_back({coordinates[0].get<double>(), coordinates[1].get<double>(),
                        feature["properties"]["name"].get<std::string>()});
@@ -394,8 +395,16 @@ TEST(HostileRouteTest, FailingSegmentsInTheMiddleLeaveValidDocuments) {
     SCOPED_TRACE(format);
     const ProgramResult result = RouteFromInput(format, route);
     EXPECT_EQ(result.ExitStatus, 1);
+    // gpx's route cannot hold 1e307, a waypoint left out with a warning after the errors.
+    const std::string left_out =
+        std::string(format) == "gpx"
+            ? "rumbalis-cli: warning: 1 waypoint(s) left out of the gpx route, with the segments "
+              "to and from them: their coordinate texts have no valid form there\n"
+            : "";
     EXPECT_TRUE(SameText(result.Err,
-                         "line 4: Floating point overflow.\nline 5: Floating point overflow.\n"));
+                         "line 4: Floating point overflow.\nline 5: Floating point "
+                         "overflow.\n" +
+                             left_out));
     EXPECT_EQ(ReadMarkers(format, result.Out), expected);
   }
 }

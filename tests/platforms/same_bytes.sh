@@ -79,6 +79,7 @@ cli_run() {  # NAME [ARGUMENT...]
 
 formats=(lines json csv gpx geojson)
 if "$reference_cli" --help | grep -q '^ *svg '; then formats+=(svg); fi
+if "$reference_cli" --help | grep -q '^ *kml '; then formats+=(kml); fi
 
 hito=(-58.5 -34.6 -58.49 -34.595 Hito)
 cli_run "worked example, summary" --summary -- "${hito[@]}"
@@ -103,7 +104,7 @@ cli_run "texts that are not plain numbers" --summary -- " 12,5" "-0" "0x10" "" "
 cli_run "usage: no arguments"
 cli_run "usage: three fields" 1 2 3
 cli_run "usage: six fields" 1 2 3 4 5 6
-cli_run "usage: unknown format" --format kml 1 2 3 4
+cli_run "usage: unknown format" --format shp 1 2 3 4
 cli_run "usage: format without its name" 1 2 3 4 --format
 cli_run "usage: summary with json" --summary --json 1 2 3 4
 cli_run "usage: two route files" --route a.txt b.txt
