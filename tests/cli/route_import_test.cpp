@@ -116,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
       return name.substr(name.find('.') + 1);
     });
 
+// The README's example: a GPS device's track.
+TEST(RouteImportTest, TheReadmeExampleGivesItsMarkerLines) {
+  const ProgramResult result = Cli({"--route", std::string(DOCS_SOURCE) + "/ride.gpx"});
+  EXPECT_EQ(result.ExitStatus, 0);
+  EXPECT_TRUE(SameText(result.Out,
+                       "Marker ( -58.49750 -34.59875 Hito1 2 )\n"
+                       "Marker ( -58.49500 -34.59750 Hito2 2 )\n"
+                       "Marker ( -58.49250 -34.59625 Hito3 2 )\n"));
+}
+
 // Files without lines: their loose points, in order, are one chain.
 TEST(RouteImportTest, AFileWithoutLinesGivesItsPointsAsOneChain) {
   const std::vector<Segment> expected = {{"0", "0", "0", "0.009", "B"},
