@@ -24,27 +24,10 @@ SegmentTexts TextsOf(const CommandLine& command) {
   return {f[0], f[1], f[2], f[3], f.size() > 4 ? std::string_view(f[4]) : std::string_view()};
 }
 
-void WarnAboutLeftOut(const FormatOutput& output, OutputFormat format, int err_fd) {
-  if (output.LeftOut() == 0) return;
-  WriteMessage(err_fd, "rumbalis-cli: warning: " + std::to_string(output.LeftOut()) +
-                           " marker(s) left out of the " + std::string(NameOf(format)) +
-                           " output: their coordinates have no valid form there (exponent "
-                           "form, infinite, or outside the format's range)\n");
-}
-
-void WarnAboutSkipped(std::uint64_t skipped, int err_fd) {
-  if (skipped == 0) return;
-  WriteMessage(err_fd, "rumbalis-cli: warning: " + std::to_string(skipped) +
-                           " geometries skipped (polygons and others): only lines and points "
-                           "make a route\n");
-}
-
-void WarnAboutWaypointsLeftOut(const FormatOutput& output, OutputFormat format, int err_fd) {
-  if (output.WaypointsLeftOut() == 0) return;
-  WriteMessage(err_fd, "rumbalis-cli: warning: " + std::to_string(output.WaypointsLeftOut()) +
-                           " waypoint(s) left out of the " + std::string(NameOf(format)) +
-                           " route, with the segments to and from them: their coordinate texts "
-                           "have no valid form there\n");
+void Warn(int err_fd, std::uint64_t count, std::string_view what) {
+  if (count > 0)
+    WriteMessage(
+        err_fd, "rumbalis-cli: warning: " + std::to_string(count) + " " + std::string(what) + "\n");
 }
 
 RouteExtent ExtentOf(const SegmentTexts& texts) {
@@ -65,13 +48,23 @@ int Calculate(const CommandLine& command, OutputBuffer& out, int err_fd) {
   if (needs_extent) extent = route ? route->Extent() : ExtentOf(TextsOf(command));
   const std::unique_ptr<FormatOutput> output = MakeFormatOutput(command, out, extent);
   output->BeginDocument();
-  if (route) WarnAboutSkipped(route->SkippedGeometries(), err_fd);
+  if (route) {
+    Warn(err_fd, route->SkippedGeometries(),
+         "geometries skipped (polygons and others): only lines and points make a route");
+  }
   const bool succeeded = route ? route->Run(*output, out, err_fd)
                                : RunLoneSegment(TextsOf(command), *output, out, err_fd);
   output->EndDocument();
   out.Flush();
-  WarnAboutLeftOut(*output, command.Format, err_fd);
-  WarnAboutWaypointsLeftOut(*output, command.Format, err_fd);
+  const std::string format(NameOf(command.Format));
+  Warn(err_fd, output->LeftOut(),
+       "marker(s) left out of the " + format +
+           " output: their coordinates have no valid form there (exponent form, infinite, or "
+           "outside the format's range)");
+  Warn(err_fd, output->WaypointsLeftOut(),
+       "waypoint(s) left out of the " + format +
+           " route, with the segments to and from them: their coordinate texts have no valid "
+           "form there");
   return succeeded ? kExitSuccess : kExitCalculationError;
 }
 

@@ -19,14 +19,9 @@ constexpr std::string_view kSeparatedFeatureStart =
     R"({"type":"Feature","geometry":{"type":"Point","coordinates":[)";
 
 void GeoJsonOutput::ShowWaypoint(const Waypoint& waypoint) {
-  lon_[0].swap(lon_[1]);
-  lat_[0].swap(lat_[1]);
-  valid_[0] = valid_[1];
-  lon_[1].assign(waypoint.Lon);
-  lat_[1].assign(waypoint.Lat);
-  valid_[1] = IsJsonNumberText(waypoint.Lon) && IsJsonNumberText(waypoint.Lat);
-  if (!valid_[1]) ++waypoints_left_out_;
-  if (shown_ < 2) ++shown_;
+  const bool valid = IsJsonNumberText(waypoint.Lon) && IsJsonNumberText(waypoint.Lat);
+  ends_.Show(waypoint.Lon, waypoint.Lat, valid);
+  if (!valid) ++waypoints_left_out_;
 }
 
 // The index is digits, so it can follow the escaped name inside the same string.
@@ -35,12 +30,13 @@ void GeoJsonOutput::SetMarkerName(std::string_view marker_name) {
   name_start_ = R"(]},"properties":{"name":)";
   name_start_.append(name);
   name_start_.pop_back();
-  if (shown_ < 2 || !valid_[0] || !valid_[1]) return;
+  if (!ends_.Writable()) return;
   out_.Append(separator_);
   separator_ = kFeatureSeparator;
   out_.Append(R"({"type":"Feature","properties":{"name":)" + name +
-              R"(,"kind":"segment"},"geometry":{"type":"LineString","coordinates":[[)" + lon_[0] +
-              "," + lat_[0] + "],[" + lon_[1] + "," + lat_[1] + "]]}}");
+              R"(,"kind":"segment"},"geometry":{"type":"LineString","coordinates":[[)" +
+              ends_.StartLon() + "," + ends_.StartLat() + "],[" + ends_.ArrivalLon() + "," +
+              ends_.ArrivalLat() + "]]}}");
 }
 
 // The first feature of the document takes the separator that belongs there instead.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/formats/map_output.h"
+#include "cli/formats/segment_ends.h"
 
 namespace rumbalis::cli {
 
@@ -18,7 +19,7 @@ class GeoJsonOutput : public PreparingMapOutput {
   explicit GeoJsonOutput(OutputBuffer& out) : PreparingMapOutput(out) {}
 
   void BeginDocument() override;
-  void BeginChain() override { shown_ = 0; }
+  void BeginChain() override { ends_.BeginChain(); }
   void ShowWaypoint(const Waypoint& waypoint) override;
   void EndDocument() override;
   std::uint64_t WaypointsLeftOut() const override { return waypoints_left_out_; }
@@ -32,11 +33,7 @@ class GeoJsonOutput : public PreparingMapOutput {
   std::string name_start_;  // from the end of the coordinates to the escaped name, unclosed
   std::string_view separator_ = "\n";  // before the next feature
 
-  // The chain's last two waypoints' texts, the segment's start and arrival: [1] is the last.
-  std::string lon_[2];
-  std::string lat_[2];
-  bool valid_[2] = {false, false};
-  int shown_ = 0;  // waypoints of the chain shown, up to 2
+  SegmentEnds ends_;
   std::uint64_t waypoints_left_out_ = 0;
 };
 

@@ -43,17 +43,12 @@ void KmlOutput::EndDocument() {
 }
 
 void KmlOutput::ShowWaypoint(const Waypoint& waypoint) {
-  lon_[0].swap(lon_[1]);
-  lat_[0].swap(lat_[1]);
-  valid_[0] = valid_[1];
-  lon_[1].assign(waypoint.Lon);
-  lat_[1].assign(waypoint.Lat);
-  valid_[1] = IsDecimalPlaceOnTheGlobe(waypoint.Lon, waypoint.Lat);
-  if (shown_ < 2) ++shown_;
+  const bool valid = IsDecimalPlaceOnTheGlobe(waypoint.Lon, waypoint.Lat);
+  ends_.Show(waypoint.Lon, waypoint.Lat, valid);
   const std::string_view name =
       route_ ? waypoint.Name : (waypoints_ == 0 ? kStartName : kArrivalName);
   ++waypoints_;
-  if (!valid_[1]) {
+  if (!valid) {
     ++waypoints_left_out_;
     return;
   }
@@ -62,10 +57,10 @@ void KmlOutput::ShowWaypoint(const Waypoint& waypoint) {
 
 void KmlOutput::SetMarkerName(std::string_view marker_name) {
   name_start_ = "<Placemark><name>" + XmlMarkerName(marker_name);
-  if (shown_ < 2 || !valid_[0] || !valid_[1]) return;
+  if (!ends_.Writable()) return;
   out_.Append("<Placemark><name>" + XmlWaypointName(marker_name) +
-              "</name><styleUrl>#segment</styleUrl><LineString><coordinates>" + lon_[0] + "," +
-              lat_[0] + " " + lon_[1] + "," + lat_[1] +
+              "</name><styleUrl>#segment</styleUrl><LineString><coordinates>" + ends_.StartLon() +
+              "," + ends_.StartLat() + " " + ends_.ArrivalLon() + "," + ends_.ArrivalLat() +
               "</coordinates></LineString></Placemark>\n");
 }
 

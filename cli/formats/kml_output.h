@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "cli/formats/map_output.h"
+#include "cli/formats/segment_ends.h"
 
 namespace rumbalis::cli {
 
@@ -23,7 +24,7 @@ class KmlOutput : public PreparingMapOutput {
   KmlOutput(OutputBuffer& out, bool route) : PreparingMapOutput(out), route_(route) {}
 
   void BeginDocument() override;
-  void BeginChain() override { shown_ = 0; }
+  void BeginChain() override { ends_.BeginChain(); }
   void ShowWaypoint(const Waypoint& waypoint) override;
   void EndDocument() override;
   std::uint64_t WaypointsLeftOut() const override { return waypoints_left_out_; }
@@ -35,11 +36,7 @@ class KmlOutput : public PreparingMapOutput {
 
   const bool route_;
   std::string name_start_;  // a marker placemark up to its index
-  // The chain's last two waypoints' texts, the segment's start and arrival: [1] is the last.
-  std::string lon_[2];
-  std::string lat_[2];
-  bool valid_[2] = {false, false};
-  int shown_ = 0;  // waypoints of the chain shown, up to 2
+  SegmentEnds ends_;
   std::uint64_t waypoints_ = 0;
   std::uint64_t waypoints_left_out_ = 0;
 };

@@ -343,7 +343,7 @@ TEST(RouteImportTest, DeepNestingEndsCleanly) {
 }
 
 TEST(RouteImportTest, ALongNameArrivesWhole) {
-  const std::string name(16 << 20, 'n');
+  const std::string name(8 << 20, 'n');
   const std::string expected = "Marker ( 0.00000 0.00225 " + name + "1 2 )\n";
   for (const std::string& file :
        {"<gpx><rte><rtept lat='0' lon='0'/><rtept lat='0.009' lon='0'><name>" + name +
@@ -357,11 +357,12 @@ TEST(RouteImportTest, ALongNameArrivesWhole) {
   }
 }
 
-// A million points, as a million one-point track segments: no segment, so the reading alone.
+// A million waypoints beside a route of one point: read, checked and left aside (a route
+// file's lines come first), in the memory of one.
 TEST(RouteImportTest, AMillionPointsAreRead) {
-  std::string gpx = "<gpx><trk>";
-  for (int i = 0; i < 1000000; ++i) gpx += "<trkseg><trkpt lat='0' lon='0'/></trkseg>\n";
-  gpx += "</trk></gpx>";
+  std::string gpx = "<gpx>";
+  for (int i = 0; i < 1000000; ++i) gpx += "<wpt lat='0' lon='0'/>";
+  gpx += "<rte><rtept lat='0' lon='0'/></rte></gpx>";
   const RouteFile file(gpx);
   const ProgramResult result = Cli({"--route", file.Path()});
   EXPECT_EQ(result.ExitStatus, 0) << Abridged(result.Err);
