@@ -324,6 +324,25 @@ TEST(FormatTest, LongListsCarryEveryMarkerInOrder) {
   rows.erase(rows.begin());  // the header
   EXPECT_TRUE(rows == expected);
 
+  // kml: one marker placemark per line (the waypoints' and the segment's have a style), up to
+  // the pole: the 40,000 markers on the globe.
+  const ProgramResult kml = Segment("kml", meridian);
+  EXPECT_EQ(kml.ExitStatus, 0);
+  std::vector<std::vector<std::string>> placemarks;
+  std::istringstream kml_lines(kml.Out);
+  const std::string name_start = "<Placemark><name>";
+  const std::string point_start = "</name><Point><coordinates>";
+  for (std::string line; std::getline(kml_lines, line);) {
+    const std::size_t point = line.find(point_start);
+    if (!line.starts_with(name_start) || point == std::string::npos) continue;
+    const std::size_t lon = point + point_start.size();
+    const std::size_t comma = line.find(',', lon);
+    const std::size_t end = line.find('<', comma);
+    placemarks.push_back({line.substr(lon, comma - lon), line.substr(comma + 1, end - comma - 1),
+                          line.substr(name_start.size(), point - name_start.size())});
+  }
+  EXPECT_TRUE(placemarks == decltype(placemarks)(expected.begin(), expected.begin() + 40000));
+
   // One feature per line, each with the lines' own number texts.
   const ProgramResult geojson = Segment("geojson", meridian);
   EXPECT_EQ(geojson.ExitStatus, 0);
