@@ -50,7 +50,8 @@ int Calculate(const CommandLine& command, OutputBuffer& out, int err_fd) {
   output->BeginDocument();
   if (route) {
     Warn(err_fd, route->SkippedGeometries(),
-         "geometries skipped (polygons and others): only lines and points make a route");
+         "of the route file's geometries skipped (polygons and others): only lines and points make "
+         "a route");
   }
   const bool succeeded = route ? route->Run(*output, out, err_fd)
                                : RunLoneSegment(TextsOf(command), *output, out, err_fd);

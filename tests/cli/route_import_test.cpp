@@ -55,8 +55,9 @@ std::string SeparateRuns(const std::vector<Segment>& segments) {
 }
 
 const char kSkippedWarning[] =
-    "rumbalis-cli: warning: 1 geometries skipped (polygons and others): only lines and points "
-    "make a route\n";
+    "rumbalis-cli: warning: 1 of the route file's geometries skipped (polygons and others): only "
+    "lines "
+    "and points make a route\n";
 
 struct FixtureCase {
   std::string File;
