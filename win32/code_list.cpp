@@ -25,6 +25,7 @@ LRESULT CALLBACK KeepScrollBarsShown(HWND window, UINT message, WPARAM wparam, L
       info.cbSize = sizeof info;
       info.fMask = SIF_ALL;
       GetScrollInfo(window, bar, &info);
+      ShowScrollBar(window, bar, TRUE);
       info.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
       SetScrollInfo(window, bar, &info, TRUE);
     }

@@ -1,5 +1,7 @@
 #include "win32/unit7.h"
 
+#include <commctrl.h>
+
 #include <iterator>
 #include <new>
 #include <utility>
@@ -77,12 +79,25 @@ ControlClass ClassOf(ControlKind kind) {
       return {L"EDIT", kChild | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::GroupBox:
       // Its children are in the keyboard order where the group box stands.
-      return {L"BUTTON", kChild | BS_GROUPBOX, WS_EX_CONTROLPARENT};
+      return {L"BUTTON", kChild | WS_CLIPCHILDREN | BS_GROUPBOX, WS_EX_CONTROLPARENT};
     case ControlKind::CodeList:
       break;
   }
   return {rumbalis::win32::CodeList::WindowClass(), kChild | WS_VSCROLL | WS_HSCROLL,
           WS_EX_CLIENTEDGE};
+}
+
+// The system's group box draws its frame and caption alone, leaving its background to the window
+// behind; as the parent of controls it must paint that itself.
+LRESULT CALLBACK PaintGroupBoxBackground(HWND box, UINT message, WPARAM wparam, LPARAM lparam,
+                                         UINT_PTR, DWORD_PTR) {
+  if (message == WM_ERASEBKGND) {
+    RECT area;
+    GetClientRect(box, &area);
+    FillRect(reinterpret_cast<HDC>(wparam), &area, GetSysColorBrush(COLOR_BTNFACE));
+    return 1;
+  }
+  return DefSubclassProc(box, message, wparam, lparam);
 }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
@@ -164,6 +179,9 @@ void TForm1::MakeControls(HINSTANCE instance) {
         break;
       case ControlKind::EditField:
         SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit of its own
+        break;
+      case ControlKind::GroupBox:
+        SetWindowSubclass(control, PaintGroupBoxBackground, 0, 0);
         break;
       case ControlKind::CodeList:
         Memo1.emplace(control, fonts_.Font(design.font), fonts_.PointsTimes100());
