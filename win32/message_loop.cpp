@@ -1,22 +1,28 @@
 #include "win32/message_loop.h"
 
 namespace rumbalis::win32 {
+namespace {
 
-int MainWindowShowCommand(int requested) {
-  switch (requested) {
+void Show(HWND main, HWND owner, int show_command) {
+  switch (show_command) {
     case SW_SHOWMAXIMIZED:
-      return SW_SHOWMAXIMIZED;
+      ShowWindow(main, SW_SHOWMAXIMIZED);
+      break;
     case SW_SHOWMINNOACTIVE:
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
-      return SW_SHOWMINNOACTIVE;
+      ShowWindow(owner, SW_SHOWMINNOACTIVE);
+      break;
     default:
-      return SW_SHOWNORMAL;
+      ShowWindow(main, SW_SHOWNORMAL);
+      break;
   }
 }
 
-int RunMessageLoop(TForm1& form, int show_command) {
-  ShowWindow(form.Handle(), MainWindowShowCommand(show_command));
+}  // namespace
+
+int RunMessageLoop(TForm1& form, HWND owner, int show_command) {
+  Show(form.Handle(), owner, show_command);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (form.HandleDialogKey(message)) continue;

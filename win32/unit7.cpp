@@ -2,12 +2,14 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <iterator>
 #include <new>
 #include <utility>
 
 #include "unit7_layout.h"  // made from ui/unit7.ui by form/generate_layout.py
 #include "win32/error_box.h"
+#include "win32/resources.h"
 #include "win32/wide_text.h"
 
 using rumbalis::form::Button;
@@ -15,17 +17,16 @@ using rumbalis::form::Field;
 using rumbalis::form::ValueLabel;
 using rumbalis::win32::ControlDesign;
 using rumbalis::win32::ControlKind;
+using rumbalis::win32::kApplicationIcon;
 using rumbalis::win32::kControlDesigns;
 using rumbalis::win32::kFormDesign;
+using rumbalis::win32::kWindowIcon;
 
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which the system sends
-// The application icon and the window icon, in rumbalis.rc.
-constexpr int kApplicationIcon = 1;
-constexpr int kWindowIcon = 2;
 
 constexpr std::pair<const wchar_t*, Button> kButtons[] = {
     {L"Button1", Button::Button1},
@@ -83,8 +84,7 @@ ControlClass ClassOf(ControlKind kind) {
     case ControlKind::CodeList:
       break;
   }
-  return {rumbalis::win32::CodeList::WindowClass(), kChild | WS_VSCROLL | WS_HSCROLL,
-          WS_EX_CLIENTEDGE};
+  return {rumbalis::win32::CodeList::WindowClass(), kChild, WS_EX_CLIENTEDGE};
 }
 
 // The system's group box draws its frame and caption alone, leaving its background to the window
@@ -127,8 +127,8 @@ void SetWindowTextOrThrow(HWND window, const std::wstring& text) {
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE instance, std::wstring title)
-    : title_(std::move(title)), fonts_(kFormDesign) {
+TForm1::TForm1(HINSTANCE instance, std::wstring title, HWND owner)
+    : title_(std::move(title)), fonts_(kFormDesign), owner_(owner) {
   RegisterWindowClass(instance, WindowProcedure);
   rumbalis::win32::CodeList::RegisterWindowClass(instance);
   // The layout gives the client area; the frame and the title bar come around it.
@@ -136,7 +136,7 @@ TForm1::TForm1(HINSTANCE instance, std::wstring title)
   AdjustWindowRectEx(&outer, kWindowStyle, FALSE, 0);
   window_ = CreateWindowExW(0, kWindowClass, kFormDesign.caption, kWindowStyle,
                             kFormDesign.place.left, kFormDesign.place.top, outer.right - outer.left,
-                            outer.bottom - outer.top, nullptr, nullptr, instance, this);
+                            outer.bottom - outer.top, owner_, nullptr, instance, this);
   if (window_ == nullptr) throw std::bad_alloc();
   try {
     MakeControls(instance);
@@ -202,6 +202,13 @@ HWND TForm1::Control(std::wstring_view name) const {
   return nullptr;
 }
 
+// The window's control that is `window` or holds it (the code list's editor is inside its box).
+HWND TForm1::ControlHolding(HWND window) const {
+  for (; window != nullptr && window != window_; window = GetParent(window))
+    if (std::find(controls_.begin(), controls_.end(), window) != controls_.end()) return window;
+  return nullptr;
+}
+
 std::optional<Button> TForm1::ButtonOf(HWND control) const {
   for (const auto& [name, button] : kButtons)
     if (control != nullptr && Control(name) == control) return button;
@@ -242,6 +249,13 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ACTIVATE:
       // The control that had the focus has it again when the window is next active.
       if (LOWORD(wparam) == WA_INACTIVE && IsChild(window_, GetFocus())) focus_ = GetFocus();
+      break;
+    case WM_SYSCOMMAND:
+      // The program is minimised, not the window alone: its taskbar entry is the owner's.
+      if ((wparam & 0xFFF0) == SC_MINIMIZE && owner_ != nullptr) {
+        ShowWindow(owner_, SW_MINIMIZE);
+        return 0;
+      }
       break;
     case WM_SETFOCUS:
       if (focus_ != nullptr && IsWindow(focus_)) SetFocus(focus_);
@@ -286,9 +300,7 @@ bool TForm1::HandleDialogKey(const MSG& message) {
 }
 
 void TForm1::MoveFocus(bool backwards) {
-  HWND focused = GetFocus();
-  HWND next = GetNextDlgTabItem(window_, IsChild(window_, focused) ? focused : nullptr,
-                                backwards ? TRUE : FALSE);
+  HWND next = GetNextDlgTabItem(window_, ControlHolding(GetFocus()), backwards ? TRUE : FALSE);
   if (next == nullptr) return;
   // An edit field entered by the keyboard has its whole text selected.
   for (std::size_t i = 0; i < controls_.size(); ++i)

@@ -19,8 +19,9 @@
 class TForm1 : private rumbalis::form::FormControls {
  public:
   // Makes the window, hidden, with all its controls and their start texts. `title` is the
-  // application title, which the error box bears. Throws std::bad_alloc when the system cannot.
-  TForm1(HINSTANCE instance, std::wstring title);
+  // application title, which the error box bears; `owner` the application's window, which
+  // minimising the window minimises. Throws std::bad_alloc when the system cannot.
+  TForm1(HINSTANCE instance, std::wstring title, HWND owner);
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -38,6 +39,7 @@ class TForm1 : private rumbalis::form::FormControls {
 
   void MakeControls(HINSTANCE instance);
   HWND Control(std::wstring_view name) const;
+  HWND ControlHolding(HWND window) const;
   std::optional<rumbalis::form::Button> ButtonOf(HWND control) const;
   std::optional<rumbalis::form::Button> ButtonWithAccessKey(wchar_t key) const;
   void MoveFocus(bool backwards);
@@ -55,6 +57,7 @@ class TForm1 : private rumbalis::form::FormControls {
 
   std::wstring title_;
   rumbalis::win32::WindowFonts fonts_;
+  HWND owner_ = nullptr;
   HWND window_ = nullptr;
   std::vector<HWND> controls_;  // as kControlDesigns lists them
   std::optional<rumbalis::win32::CodeList> Memo1;

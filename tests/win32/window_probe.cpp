@@ -1,12 +1,21 @@
 // What the window tests read from inside Windows, for the driver that types into the window
 // from outside (window_test.py): the window's place, state and focus, its controls' places and
-// texts, an open error box, and the clipboard. Prints UTF-8 with the line ends as they stand.
-//   window_probe window | controls | text NAME | error-box | clipboard
+// texts, an open error box, the clipboard, and whether the program waits for input. Answers in
+// UTF-8 with the line ends as they stand.
+//   window_probe COMMAND [NAME]   one answer on standard output
+//   window_probe                  a command a line on standard input, each answer as its length
+//                                 in bytes on a line of its own, then the answer
+// COMMAND: window | controls | text NAME | set NAME TEXT | error-box | clipboard | idle |
+//          taskbar | close
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -18,9 +27,19 @@ namespace {
 
 constexpr int kFirstControlId = 100;  // as win32/unit7.cpp numbers them
 
+std::string answer;  // of the command being run
+
 void Print(std::wstring_view text) {
-  const std::string bytes = rumbalis::win32::Narrow(text);
-  fwrite(bytes.data(), 1, bytes.size(), stdout);
+  answer += rumbalis::win32::Narrow(text);
+}
+
+void Printf(const char* format, ...) {
+  char text[256];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  answer += text;
 }
 
 std::wstring TextOf(HWND window) {
@@ -36,7 +55,12 @@ HWND MainWindow() {
   return FindWindowW(L"TForm1", nullptr);
 }
 
-const wchar_t* NameOf(HWND control) {
+// The name of the control that is `window` or holds it (the code list's editor is inside its box).
+const wchar_t* NameOf(HWND window) {
+  HWND control = window;
+  while (control != nullptr && GetParent(control) != nullptr &&
+         GetDlgCtrlID(control) < kFirstControlId)
+    control = GetParent(control);
   const int index = GetDlgCtrlID(control) - kFirstControlId;
   if (control == nullptr || index < 0 ||
       index >= static_cast<int>(std::size(rumbalis::win32::kControlDesigns)))
@@ -75,34 +99,74 @@ int Window() {
   thread.cbSize = sizeof thread;
   GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
   Print(L"caption " + TextOf(window) + L"\n");
-  printf("outer %ld %ld %ld %ld\n", outer.left, outer.top, outer.right - outer.left,
+  Printf("outer %ld %ld %ld %ld\n", outer.left, outer.top, outer.right - outer.left,
          outer.bottom - outer.top);
-  printf("client %ld %ld\n", client.right, client.bottom);
-  printf("state %s\n", IsIconic(window) ? "minimised" : IsZoomed(window) ? "maximised" : "normal");
-  printf("enabled %d\n", IsWindowEnabled(window) ? 1 : 0);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  Printf("client %ld %ld\n", client.right, client.bottom);
+  Printf("client-origin %ld %ld\n", origin.x, origin.y);
+  // Minimised, the program is its taskbar entry: the window's owner, the window hidden.
+  HWND owner = GetWindow(window, GW_OWNER);
+  const bool minimised = IsIconic(window) || (owner != nullptr && IsIconic(owner));
+  Printf("state %s\n", minimised ? "minimised" : IsZoomed(window) ? "maximised" : "normal");
+  Printf("visible %d\n", IsWindowVisible(window) ? 1 : 0);
+  Printf("enabled %d\n", IsWindowEnabled(window) ? 1 : 0);
+  Printf("active %d\n", thread.hwndActive == window ? 1 : 0);
   Print(std::wstring(L"focus ") + NameOf(thread.hwndFocus) + L"\n");
   return 0;
 }
 
-// Each control: its name, its place in its parent's client area, whether it shows each scroll
-// bar, and its text (the code list's by its length only).
+// The scroll bars shown in a control, horizontal then vertical: '-' none, 'g' greyed (nothing to
+// scroll), 'a' active.
+std::string ScrollBarsOf(HWND control) {
+  std::string bars = "--";
+  for (HWND child = GetWindow(control, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t childClass[16] = {};
+    GetClassNameW(child, childClass, 16);
+    if (_wcsicmp(childClass, L"ScrollBar") != 0 || !IsWindowVisible(child)) continue;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    GetScrollInfo(child, SB_CTL, &info);
+    const bool greyed = static_cast<int>(info.nPage) > info.nMax - info.nMin;
+    const bool vertical = (GetWindowLongPtrW(child, GWL_STYLE) & SBS_VERT) != 0;
+    bars[vertical ? 1 : 0] = greyed ? 'g' : 'a';
+  }
+  return bars;
+}
+
+// Each control, a line of tab-separated fields: its name; its place in its parent's client area
+// and in the window's; whether it shows each scroll bar; an edit field's selection; its text
+// (the code list's by its length only).
 int Controls() {
   for (const auto& design : rumbalis::win32::kControlDesigns) {
     HWND control = ControlNamed(design.name);
     if (control == nullptr) return 1;
-    RECT place;
-    GetWindowRect(control, &place);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
-    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
-    Print(std::wstring(design.name) + L"\t");
-    printf("%ld %ld %ld %ld\t%d%d\t", place.left, place.top, place.right - place.left,
-           place.bottom - place.top, (style & WS_HSCROLL) ? 1 : 0, (style & WS_VSCROLL) ? 1 : 0);
+    RECT inParent, inWindow;
+    GetWindowRect(control, &inParent);
+    inWindow = inParent;
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&inParent), 2);
+    MapWindowPoints(nullptr, MainWindow(), reinterpret_cast<POINT*>(&inWindow), 2);
+    Print(std::wstring(design.name));
+    for (const RECT& place : {inParent, inWindow})
+      Printf("\t%ld %ld %ld %ld", place.left, place.top, place.right - place.left,
+             place.bottom - place.top);
+    Printf("\t%s", ScrollBarsOf(control).c_str());
+    DWORD from = 0, to = 0;
+    if (design.kind == rumbalis::win32::ControlKind::EditField) {
+      SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                   reinterpret_cast<LPARAM>(&to));
+      Printf("\t%lu %lu\t", from, to);
+    } else {
+      Printf("\t-\t");
+    }
     const std::wstring text = TextOf(control);
     if (design.kind == rumbalis::win32::ControlKind::CodeList)
-      printf("%zu characters", text.size());
+      Printf("%zu characters", text.size());
     else
       Print(text);
-    printf("\n");
+    Printf("\n");
   }
   return 0;
 }
@@ -111,6 +175,88 @@ int Text(const wchar_t* name) {
   HWND control = ControlNamed(name);
   if (control == nullptr) return 1;
   Print(TextOf(control));
+  return 0;
+}
+
+// The 32 by 32 pixels at a place on the screen, or those of an icon drawn on the colour that
+// the first of them has: icon handles are the process's own, so a box's icon is known by its
+// picture.
+constexpr int kIconSize = 32;
+
+struct Pixels {
+  HDC memory;
+  HBITMAP picture;
+  std::uint32_t* bits;
+};
+
+Pixels NewPixels() {
+  BITMAPINFO format{};
+  format.bmiHeader = {
+      sizeof(BITMAPINFOHEADER), kIconSize, -kIconSize, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  Pixels pixels{CreateCompatibleDC(nullptr), nullptr, nullptr};
+  void* bits = nullptr;
+  pixels.picture = CreateDIBSection(pixels.memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  pixels.bits = static_cast<std::uint32_t*>(bits);
+  SelectObject(pixels.memory, pixels.picture);
+  return pixels;
+}
+
+void Delete(const Pixels& pixels) {
+  DeleteDC(pixels.memory);
+  DeleteObject(pixels.picture);
+}
+
+// How far apart two pictures are: the sum over the pixels of their colours' differences.
+long Distance(const std::uint32_t* a, const std::uint32_t* b) {
+  long distance = 0;
+  for (int i = 0; i < kIconSize * kIconSize; ++i)
+    for (int shift = 0; shift < 24; shift += 8)
+      distance += std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
+                           static_cast<int>((b[i] >> shift) & 0xFF));
+  return distance;
+}
+
+// The system icon that the control shows: the one whose picture is nearest to what the screen
+// shows there.
+const char* SystemIconShown(HWND control) {
+  RECT place;
+  GetWindowRect(control, &place);
+  const Pixels shown = NewPixels();
+  HDC screen = GetDC(nullptr);
+  BitBlt(shown.memory, 0, 0, kIconSize, kIconSize, screen, place.left, place.top, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  GdiFlush();
+  const struct {
+    const char* name;
+    int id;
+  } icons[] = {{"stop", 32513}, {"question", 32514}, {"exclamation", 32515}, {"asterisk", 32516}};
+  const char* nearest = "none";
+  long best = 0;
+  for (const auto& [name, id] : icons) {
+    const Pixels drawn = NewPixels();
+    HBRUSH background = CreateSolidBrush(GetPixel(shown.memory, 0, 0));
+    RECT all{0, 0, kIconSize, kIconSize};
+    FillRect(drawn.memory, &all, background);
+    DeleteObject(background);
+    DrawIconEx(drawn.memory, 0, 0, LoadIconW(nullptr, MAKEINTRESOURCEW(id)), kIconSize, kIconSize,
+               0, nullptr, DI_NORMAL);
+    GdiFlush();
+    const long distance = Distance(shown.bits, drawn.bits);
+    if (nearest == std::string_view("none") || distance < best) {
+      nearest = name;
+      best = distance;
+    }
+    Delete(drawn);
+  }
+  Delete(shown);
+  return nearest;
+}
+
+// Sets a field's text as a paste would, for texts that no keyboard here types.
+int SetText(const wchar_t* name, const wchar_t* text) {
+  HWND control = ControlNamed(name);
+  if (control == nullptr) return 1;
+  SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
   return 0;
 }
 
@@ -137,7 +283,7 @@ int ErrorBox() {
       },
       reinterpret_cast<LPARAM>(&search));
   if (search.found == nullptr) {
-    printf("none\n");
+    Printf("none\n");
     return 0;
   }
   Print(L"title " + TextOf(search.found) + L"\n");
@@ -147,10 +293,7 @@ int ErrorBox() {
     GetClassNameW(child, childClass, 16);
     const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
     if ((style & SS_TYPEMASK) == SS_ICON && std::wstring_view(childClass) == L"Static") {
-      // The stop sign is the system's hand icon.
-      const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
-      printf("icon %s\n",
-             icon == LoadIconW(nullptr, MAKEINTRESOURCEW(32513)) ? "stop" : "other");  // IDI_HAND
+      Printf("icon %s\n", SystemIconShown(child));
     } else if (!TextOf(child).empty()) {
       Print(std::wstring(childClass) + L" " + TextOf(child) + L"\n");
     }
@@ -172,16 +315,69 @@ int Clipboard() {
   return 0;
 }
 
+// The program's taskbar entry: the window that owns the main window (itself owned by none).
+int Taskbar() {
+  HWND owner = GetWindow(MainWindow(), GW_OWNER);
+  if (owner == nullptr || GetWindow(owner, GW_OWNER) != nullptr || !IsWindowVisible(owner))
+    return 1;
+  Print(TextOf(owner) + L"\n");
+  return 0;
+}
+
+// An idle program waits for input with none pending: what it was sent has been handled.
+int Idle() {
+  DWORD program = 0;
+  GetWindowThreadProcessId(MainWindow(), &program);
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, program);
+  if (process == nullptr) return 1;
+  const DWORD waited = WaitForInputIdle(process, 20000);
+  CloseHandle(process);
+  Printf("%s\n", waited == 0 ? "idle" : "busy");
+  return 0;
+}
+
+int Run(std::wstring_view command, const wchar_t* name) {
+  answer.clear();
+  if (command == L"window") return Window();
+  if (command == L"controls") return Controls();
+  if (command == L"text" && name != nullptr) return Text(name);
+  if (command == L"set" && name != nullptr) {
+    const std::wstring_view rest(name);
+    const std::size_t blank = rest.find(L' ');
+    if (blank == std::wstring_view::npos) return 2;
+    return SetText(std::wstring(rest.substr(0, blank)).c_str(), name + blank + 1);
+  }
+  if (command == L"error-box") return ErrorBox();
+  if (command == L"clipboard") return Clipboard();
+  if (command == L"idle") return Idle();
+  if (command == L"taskbar") return Taskbar();
+  if (command == L"close") return PostMessageW(MainWindow(), WM_CLOSE, 0, 0) ? 0 : 1;
+  return 2;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);  // the line ends as they stand
-  const std::wstring_view command = argc > 1 ? argv[1] : L"";
-  if (command == L"window") return Window();
-  if (command == L"controls") return Controls();
-  if (command == L"text" && argc > 2) return Text(argv[2]);
-  if (command == L"error-box") return ErrorBox();
-  if (command == L"clipboard") return Clipboard();
-  fprintf(stderr, "usage: window_probe window | controls | text NAME | error-box | clipboard\n");
-  return 2;
+  if (argc > 1) {
+    const int status = Run(argv[1], argc > 2 ? argv[2] : nullptr);
+    if (status == 2) std::fputs("usage: window_probe [COMMAND [NAME]]\n", stderr);
+    std::fwrite(answer.data(), 1, answer.size(), stdout);
+    return status;
+  }
+  // One command a line, "COMMAND" or "COMMAND NAME": a started probe answers at once, where a
+  // new process under wine takes a good part of a second.
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::wstring command = rumbalis::win32::Widen(line);
+    const std::size_t blank = command.find(L' ');
+    const std::wstring name = blank == std::wstring::npos ? L"" : command.substr(blank + 1);
+    if (Run(command.substr(0, blank), blank == std::wstring::npos ? nullptr : name.c_str()) != 0)
+      answer = "failed\n";
+    std::printf("%zu\n", answer.size());
+    std::fwrite(answer.data(), 1, answer.size(), stdout);
+    std::fflush(stdout);
+  }
+  return 0;
 }
