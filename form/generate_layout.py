@@ -229,6 +229,10 @@ class Win32Layout:
 
     def header(self):
         rect = rect_of(self.form)
+        outer = self.form.find("./property[@name='outerSize']/size")
+        if outer is None:
+            raise LayoutError("the window has no outerSize: its size with the frame")
+        outer_width, outer_height = (int(outer.findtext(key)) for key in ("width", "height"))
         family = font_style(self.form).get("family", "")
         title = string_property(self.form, "windowTitle") or ""
         return "\n".join([
@@ -241,8 +245,8 @@ class Win32Layout:
             "",
             f"inline constexpr FormDesign kFormDesign{{{cpp_wide_string(self.form.get('name'))}, "
             f"{cpp_wide_string(title)}, {{{rect['x']}, {rect['y']}, {rect['width']}, "
-            f"{rect['height']}}}, {cpp_wide_string(family)}, {self.font_pixels['window']}, "
-            f"{self.font_pixels['bold']}}};",
+            f"{rect['height']}}}, {{{outer_width}, {outer_height}}}, {cpp_wide_string(family)}, "
+            f"{self.font_pixels['window']}, {self.font_pixels['bold']}}};",
             "",
             "// In the order of creation: the keyboard order, each parent before its children.",
             "inline constexpr ControlDesign kControlDesigns[] = {",

@@ -17,10 +17,16 @@ struct DesignRect {
   int height;
 };
 
+struct DesignSize {
+  int width;
+  int height;
+};
+
 struct FormDesign {
   const wchar_t* name;
   const wchar_t* caption;
   DesignRect place;  // on the screen, and the size of the client area
+  DesignSize outer;  // the size with the frame and the title bar
   const wchar_t* font_family;
   int font_pixels;       // the window font's character height
   int bold_font_pixels;  // the bold controls' character height

@@ -131,12 +131,12 @@ TForm1::TForm1(HINSTANCE instance, std::wstring title, HWND owner)
     : title_(std::move(title)), fonts_(kFormDesign), owner_(owner) {
   RegisterWindowClass(instance, WindowProcedure);
   rumbalis::win32::CodeList::RegisterWindowClass(instance);
-  // The layout gives the client area; the frame and the title bar come around it.
-  RECT outer{0, 0, fonts_.Scaled(kFormDesign.place.width), fonts_.Scaled(kFormDesign.place.height)};
-  AdjustWindowRectEx(&outer, kWindowStyle, FALSE, 0);
-  window_ = CreateWindowExW(0, kWindowClass, kFormDesign.caption, kWindowStyle,
-                            kFormDesign.place.left, kFormDesign.place.top, outer.right - outer.left,
-                            outer.bottom - outer.top, owner_, nullptr, instance, this);
+  // The window's size is that with its frame and title bar: with the system's classic frame,
+  // the layout's client area lies inside; a thicker frame leaves a little less.
+  window_ =
+      CreateWindowExW(0, kWindowClass, kFormDesign.caption, kWindowStyle, kFormDesign.place.left,
+                      kFormDesign.place.top, fonts_.Scaled(kFormDesign.outer.width),
+                      fonts_.Scaled(kFormDesign.outer.height), owner_, nullptr, instance, this);
   if (window_ == nullptr) throw std::bad_alloc();
   try {
     MakeControls(instance);

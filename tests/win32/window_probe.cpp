@@ -217,7 +217,7 @@ long Distance(const std::uint32_t* a, const std::uint32_t* b) {
 }
 
 // The system icon that the control shows: the one whose picture is nearest to what the screen
-// shows there.
+// shows there; none while nothing is drawn there yet.
 const char* SystemIconShown(HWND control) {
   RECT place;
   GetWindowRect(control, &place);
@@ -230,8 +230,16 @@ const char* SystemIconShown(HWND control) {
     const char* name;
     int id;
   } icons[] = {{"stop", 32513}, {"question", 32514}, {"exclamation", 32515}, {"asterisk", 32516}};
+  // Not drawn yet: the box's background alone.
+  bool uniform = true;
+  for (int i = 1; i < kIconSize * kIconSize && uniform; ++i)
+    uniform = shown.bits[i] == shown.bits[0];
   const char* nearest = "none";
   long best = 0;
+  if (uniform) {
+    Delete(shown);
+    return nearest;
+  }
   for (const auto& [name, id] : icons) {
     const Pixels drawn = NewPixels();
     HBRUSH background = CreateSolidBrush(GetPixel(shown.memory, 0, 0));

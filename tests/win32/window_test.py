@@ -306,7 +306,9 @@ class WindowTest(unittest.TestCase):
         self.start("my.seg.tool.exe")
         self.type_segment((("Edit2", "0"), ("Edit4", "1e307")))
         self.keys("alt+c")
-        box = until(lambda: (lambda answer: answer if answer != b"none\n" else None)(
+        # Once drawn: its icon is known by its picture.
+        box = until(lambda: (lambda answer: answer if b"icon " in answer and
+                             b"icon none" not in answer else None)(
             self.probe.ask("error-box")), "the error box").decode("utf-8")
         self.assertIn("title my\n", box)
         self.assertIn("Floating point overflow.", box)
