@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Scintilla.h"
+#include "win32/clipboard.h"
 #include "win32/wide_text.h"
 
 namespace rumbalis::win32 {
@@ -85,9 +86,15 @@ void CodeList::SelectAll() {
   Send(SCI_SELECTALL);
 }
 
+// The selection goes on the clipboard straight from the editor's text: the editor's own Copy
+// copies a long list several times over before it converts it.
 void CodeList::CopySelection() {
-  Send(SCI_COPY);
-  ThrowIfOutOfMemory();
+  const auto start = Send(SCI_GETSELECTIONSTART);
+  const auto end = Send(SCI_GETSELECTIONEND);
+  // A single, empty selection leaves the clipboard as it was, as the system's boxes do.
+  if (end <= start) return;
+  const auto* text = reinterpret_cast<const char*>(Send(SCI_GETRANGEPOINTER, start, end - start));
+  PutTextOnClipboard(editor_, {text, static_cast<std::size_t>(end - start)});
 }
 
 std::string CodeList::Text() {

@@ -34,7 +34,8 @@ class CodeList {
   void Replace(std::string_view text);
   void Append(std::string_view text);
   void SelectAll();
-  // The selection on the clipboard as Unicode text, line ends as they stand.
+  // The selection on the clipboard as Unicode text, line ends as they stand. Throws
+  // std::bad_alloc or std::runtime_error (the clipboard taken by another program).
   void CopySelection();
   std::string Text();
 

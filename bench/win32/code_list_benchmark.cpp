@@ -8,12 +8,12 @@
 //   code_list_benchmark [--runs N] [--limit SECONDS] [KIND]...
 //
 // KIND: none, the calculation alone, into a list that keeps nothing; edit, the system's
-// multi-line edit; richedit, Rich Edit (msftedit.dll); scintilla, Scintilla's Win32 control as
-// the window sets it up; scintilla-own-copy, the same but for Copy code, which puts the
-// editor's text on the clipboard itself. Without a KIND, all five. Each runs in a process of
-// its own; a step that takes longer than the limit (60 s unless told) is reported as such and
-// ends that kind's runs. Prints the least, the median and the greatest time of the runs (5
-// unless told).
+// multi-line edit; richedit, Rich Edit (msftedit.dll); scintilla, the window's code list,
+// Scintilla's Win32 control, whose Copy code puts the editor's text on the clipboard itself;
+// scintilla-editor-copy, the same with the editor's own Copy. Without a KIND, all five. Each runs
+// in a process of its own; a step that takes longer than the limit (60 s unless told) is reported
+// as such and ends that kind's runs. Prints the least, the median and the greatest time of the runs
+// (5 unless told).
 #include <windows.h>
 
 #include <algorithm>
@@ -44,7 +44,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 const std::array<std::string, 5> kSegment{"0", "0", "0", "360", "P"};
 constexpr std::size_t kLines = 159'999;
-const char* const kKinds[] = {"none", "edit", "richedit", "scintilla", "scintilla-own-copy"};
+const char* const kKinds[] = {"none", "edit", "richedit", "scintilla", "scintilla-editor-copy"};
 
 struct Options {
   int runs = 5;

@@ -71,46 +71,25 @@ std::unique_ptr<ListControl> MakeRichEdit(HWND parent, RECT place, HFONT font) {
   return std::make_unique<SystemEdit>(window);
 }
 
-// Puts UTF-8 `text` on the clipboard as Unicode text, converted straight into the clipboard's
-// memory.
-void CopyToClipboard(HWND owner, std::string_view text) {
-  const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (static_cast<SIZE_T>(length) + 1) * sizeof(wchar_t));
-  if (memory == nullptr) throw std::bad_alloc();
-  auto* wide = static_cast<wchar_t*>(GlobalLock(memory));
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide, length);
-  wide[length] = L'\0';
-  GlobalUnlock(memory);
-  if (!OpenClipboard(owner)) {
-    GlobalFree(memory);
-    throw std::runtime_error("the clipboard is busy");
-  }
-  EmptyClipboard();
-  if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
-  CloseClipboard();
-}
-
 class ScintillaList : public ListControl {
  public:
-  // `own_copy`: Copy takes the selection straight from the editor's text (SCI_GETRANGEPOINTER)
-  // instead of the editor's own Copy (SCI_COPY), which copies the text several times first.
-  ScintillaList(HWND box, HFONT font, int points_times_100, bool own_copy)
+  // `editor_copy`: Copy is the editor's own (SCI_COPY), which copies the text several times
+  // before it converts it, instead of the code list's, which takes the selection straight from
+  // the editor's text.
+  ScintillaList(HWND box, HFONT font, int points_times_100, bool editor_copy)
       : list_(box, font, points_times_100),
         editor_(FindWindowExW(box, nullptr, L"Scintilla", nullptr)),
-        own_copy_(own_copy) {}
+        editor_copy_(editor_copy) {}
 
   void Empty() override { list_.Replace({}); }
   void Append(std::string_view text) override { list_.Append(text); }
   void SelectAll() override { list_.SelectAll(); }
 
   void CopySelection() override {
-    if (!own_copy_) return list_.CopySelection();
-    const auto start = SendMessageW(editor_, SCI_GETSELECTIONSTART, 0, 0);
-    const auto end = SendMessageW(editor_, SCI_GETSELECTIONEND, 0, 0);
-    const auto* text = reinterpret_cast<const char*>(
-        SendMessageW(editor_, SCI_GETRANGEPOINTER, start, end - start));
-    CopyToClipboard(editor_, {text, static_cast<std::size_t>(end - start)});
+    if (editor_copy_)
+      SendMessageW(editor_, SCI_COPY, 0, 0);
+    else
+      list_.CopySelection();
   }
 
   std::size_t LineCount() override {
@@ -120,14 +99,14 @@ class ScintillaList : public ListControl {
  private:
   win32::CodeList list_;
   HWND editor_;  // inside the list's box
-  bool own_copy_;
+  bool editor_copy_;
 };
 
 std::unique_ptr<ListControl> MakeScintilla(HWND parent, RECT place, HFONT font,
-                                           int points_times_100, bool own_copy) {
+                                           int points_times_100, bool editor_copy) {
   win32::CodeList::RegisterWindowClass(GetModuleHandleW(nullptr));
   HWND box = MakeWindow(win32::CodeList::WindowClass(), WS_CHILD | WS_VISIBLE, parent, place, font);
-  return std::make_unique<ScintillaList>(box, font, points_times_100, own_copy);
+  return std::make_unique<ScintillaList>(box, font, points_times_100, editor_copy);
 }
 
 }  // namespace
@@ -137,7 +116,7 @@ std::unique_ptr<ListControl> MakeListControl(std::string_view kind, HWND parent,
   if (kind == "edit") return MakeEdit(parent, place, font);
   if (kind == "richedit") return MakeRichEdit(parent, place, font);
   if (kind == "scintilla") return MakeScintilla(parent, place, font, points_times_100, false);
-  if (kind == "scintilla-own-copy")
+  if (kind == "scintilla-editor-copy")
     return MakeScintilla(parent, place, font, points_times_100, true);
   return nullptr;
 }

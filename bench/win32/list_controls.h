@@ -26,9 +26,9 @@ class ListControl {
 };
 
 // `kind` is "edit" (the system's multi-line edit), "richedit" (Rich Edit 4.1, msftedit.dll),
-// "scintilla" (Scintilla's Win32 control, as win32/code_list.cpp sets it up) or
-// "scintilla-own-copy" (the same, but its Copy converts the editor's text onto the clipboard
-// itself); null for another name. The control is made at `place` in `parent`, in `font`, whose size
+// "scintilla" (the window's code list: Scintilla's Win32 control, win32/code_list.cpp) or
+// "scintilla-editor-copy" (the same, but with the editor's own Copy, SCI_COPY); null for another
+// name. The control is made at `place` in `parent`, in `font`, whose size
 // is `points_times_100` hundredths of a point.
 std::unique_ptr<ListControl> MakeListControl(std::string_view kind, HWND parent, RECT place,
                                              HFONT font, int points_times_100);

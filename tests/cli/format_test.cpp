@@ -163,7 +163,7 @@ TEST(FormatTest, CsvReadsBackAsTheMarkerNames) {
       std::vector<std::string> arguments = {"--format", "csv", "0", "0", "0", "0.0090", name};
       if (crlf) arguments.insert(arguments.begin(), "--crlf");
       const ProgramResult result = Cli(arguments);
-      ASSERT_EQ(result.ExitStatus, 0);
+      ASSERT_EQ(result.ExitStatus, 0) << Abridged(result.Err);
       const auto rows = ReadCsv(result.Out);
       ASSERT_EQ(rows.size(), 4u) << Abridged(result.Out);
       EXPECT_EQ(rows[0], (std::vector<std::string>{"lon", "lat", "name"}));
@@ -175,7 +175,7 @@ TEST(FormatTest, CsvReadsBackAsTheMarkerNames) {
 TEST(FormatTest, GpxIsValidWhateverTheNames) {
   for (const auto& [name, utf8] : kAwkwardNames) {
     const ProgramResult result = Segment("gpx", {"10", "20", "10", "20.0090", name});
-    ASSERT_EQ(result.ExitStatus, 0);
+    ASSERT_EQ(result.ExitStatus, 0) << Abridged(result.Err);
     const ProgramResult validation = ValidateGpx(result.Out);
     EXPECT_EQ(validation.ExitStatus, 0) << Abridged(validation.Err) << "\n" << Abridged(result.Out);
     EXPECT_NE(result.Out.find("<wpt lat=\"20.00675\" lon=\"10.00000\">"), std::string::npos);
@@ -192,7 +192,7 @@ TEST(FormatTest, GeoJsonReadsBackWithTheMarkerLinesValues) {
     if (!ReachesTheProgramAsTyped(awkward)) continue;
     const auto& [name, utf8] = awkward;
     const ProgramResult result = Segment("geojson", {"-58.5", "-34.6", "-58.49", "-34.595", name});
-    ASSERT_EQ(result.ExitStatus, 0);
+    ASSERT_EQ(result.ExitStatus, 0) << Abridged(result.Err);
     const auto document = nlohmann::json::parse(result.Out);
     EXPECT_EQ(document["type"], "FeatureCollection");
     const auto& features = document["features"];
