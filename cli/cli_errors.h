@@ -12,7 +12,7 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The route cannot be read (or copied for its second pass).
+// The route cannot be read (or its points kept for the calculation).
 class InputError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -43,7 +43,7 @@ class RouteRun : public RouteVisitor {
       all_succeeded_ &=
           RunSegment(texts, output_, out_, err_fd_, "line " + std::to_string(point.Line) + ": ");
     }
-    // The start texts of the next segment: this point's, kept as the reader moves on.
+    // The start texts of the next segment: this point's, kept as the replay moves on.
     start_lon_.assign(point.Lon);
     start_lat_.assign(point.Lat);
     has_start_ = true;
@@ -62,10 +62,10 @@ class RouteRun : public RouteVisitor {
 
 }  // namespace
 
-bool RunRoute(RouteFileKind kind, ByteInput& input, bool take_lines, FormatOutput& output,
-              OutputBuffer& out, int err_fd) {
+bool RunRoute(RouteSpool& spool, bool take_lines, FormatOutput& output, OutputBuffer& out,
+              int err_fd) {
   RouteRun run(take_lines, output, out, err_fd);
-  ReadRouteFile(kind, input, run);
+  spool.Replay(run);
   run.EndChain();
   return run.AllSucceeded();
 }

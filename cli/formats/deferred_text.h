@@ -3,30 +3,22 @@
 // so that a long route takes no more memory than a short one.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "cli/output_buffer.h"
+#include "cli/spooled_bytes.h"
 
 namespace rumbalis::cli {
 
 class DeferredText {
  public:
-  DeferredText() = default;
-  DeferredText(const DeferredText&) = delete;
-  DeferredText& operator=(const DeferredText&) = delete;
-  ~DeferredText();
-
   // Raises OutputError when the temporary file cannot be made or written.
-  void Append(std::string_view text);
-  // Writes all the text appended, in order, to `out`.
+  void Append(std::string_view text) { text_.Append(text); }
+  // Writes all the text appended, in order, to `out`. Once only.
   void WriteTo(OutputBuffer& out);
 
  private:
-  void Spill();
-
-  std::string text_;
-  int spool_ = -1;
+  SpooledBytes text_{1 << 20, SpooledBytes::Failure::kOutput};
 };
 
 }  // namespace rumbalis::cli

@@ -29,9 +29,7 @@ int OpenToRead(const std::string& path);
 // tried), for messages.
 int OpenSpoolFile(std::string& where);
 
-// True for a file on disk, which can be read again from a position.
-bool IsRegularFile(int fd);
-std::int64_t CurrentPosition(int fd);
+// Moves the file's position, for reading it again from there.
 bool MoveTo(int fd, std::int64_t position);
 
 void Close(int fd);

@@ -6,7 +6,6 @@
 
 #include "cli/cli_errors.h"
 #include "cli/platform/file_io.h"
-#include "cli/write_all.h"
 
 namespace rumbalis::cli {
 namespace {
@@ -19,7 +18,7 @@ bool AllBlank(std::string_view bytes) {
 
 }  // namespace
 
-ByteInput::ByteInput(int fd, int copy_fd) : fd_(fd), copy_fd_(copy_fd), buffer_(kBufferSize) {}
+ByteInput::ByteInput(int fd) : fd_(fd), buffer_(kBufferSize) {}
 
 std::string_view ByteInput::Start() {
   while (started_ < buffer_.size() && AllBlank({buffer_.data(), started_})) {
@@ -44,13 +43,7 @@ std::size_t ByteInput::ReadInto(std::size_t at) {
     const std::ptrdiff_t n = platform::ReadSome(fd_, buffer_.data() + at, buffer_.size() - at);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw InputError(std::string("cannot read the route: ") + std::strerror(errno));
-    const std::string_view bytes(buffer_.data() + at, static_cast<std::size_t>(n));
-    if (copy_fd_ >= 0) {
-      if (const int error = WriteAll(copy_fd_, bytes)) {
-        throw InputError(std::string("cannot keep a copy: ") + std::strerror(error));
-      }
-    }
-    return bytes.size();
+    return static_cast<std::size_t>(n);
   }
 }
 

@@ -4,7 +4,7 @@ namespace rumbalis::cli {
 
 void GpxReader::Start(const XmlElement& element) {
   ++depth_;
-  if (depth_ == 1) root_ = element.At;
+  if (depth_ == 1) root_ = element.At();
   if (!element.Own) return;
   const std::string_view name = element.Name;
   if (point_depth_ > 0) {
@@ -35,12 +35,12 @@ void GpxReader::StartPoint(const XmlElement& element, PointKind kind) {
   const char* lat = AttributeValue(element, "lat");
   const char* lon = AttributeValue(element, "lon");
   if (!lat || !lon) {
-    throw RouteFileError(element.At, "a <" + std::string(element.Name) + "> without its " +
-                                         (lat ? "lon" : "lat") + " attribute");
+    throw RouteFileError(element.At(), "a <" + std::string(element.Name) + "> without its " +
+                                           (lat ? "lon" : "lat") + " attribute");
   }
   lat_.assign(lat);
   lon_.assign(lon);
-  point_line_ = element.At.Line;
+  point_line_ = element.At().Line;
   point_kind_ = kind;
   point_depth_ = depth_;
   name_.Clear();

@@ -18,6 +18,7 @@ class GpxReader : public XmlRouteReader {
 
   void Start(const XmlElement& element) override;
   void End(std::string_view name, bool own) override;
+  bool WantsText() const override { return name_depth_ > 0; }
   void Text(std::string_view text, bool from_reference, std::uint64_t line) override;
   void Finish() override;
 

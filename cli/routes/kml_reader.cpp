@@ -17,7 +17,7 @@ bool IsSkippedGeometry(const XmlElement& element, bool in_polygon) {
 
 void KmlReader::Start(const XmlElement& element) {
   ++depth_;
-  if (depth_ == 1) root_ = element.At;
+  if (depth_ == 1) root_ = element.At();
   if (IsSkippedGeometry(element, polygon_depth_ > 0)) {
     visitor_.SkippedGeometry();
     has_geometry_ = placemark_depth_ > 0;
@@ -30,7 +30,7 @@ void KmlReader::Start(const XmlElement& element) {
     has_geometry_ = false;
   } else if (name == "name" && placemark_depth_ > 0 && depth_ == placemark_depth_ + 1) {
     if (has_geometry_) {
-      throw RouteFileError(element.At,
+      throw RouteFileError(element.At(),
                            "a Placemark's <name> after its geometry: KML puts the name first");
     }
     name_depth_ = depth_;
@@ -52,7 +52,7 @@ void KmlReader::Start(const XmlElement& element) {
 void KmlReader::StartShape(const XmlElement& element, Shape shape) {
   shape_ = shape;
   shape_depth_ = depth_;
-  shape_at_ = element.At;
+  shape_at_ = element.At();
   has_coordinates_ = false;
   tuples_ = 0;
   has_geometry_ = placemark_depth_ > 0;
@@ -91,14 +91,18 @@ void KmlReader::EndShape() {
 void KmlReader::Text(std::string_view text, bool from_reference, std::uint64_t line) {
   if (name_depth_ > 0) return name_.Add(text, from_reference);
   if (coordinates_depth_ == 0) return;
-  for (const char c : text) {
-    if (IsBlank(c)) {
-      EndTuple();
-      if (c == '\n') ++line;
-      continue;
+  // Tuples are taken whole between blanks rather than a character at a time.
+  for (;;) {
+    std::size_t end = 0;
+    while (end < text.size() && !IsBlank(text[end])) ++end;
+    if (end > 0) {
+      if (tuple_.empty()) tuple_line_ = line;
+      tuple_.append(text.substr(0, end));
     }
-    if (tuple_.empty()) tuple_line_ = line;
-    tuple_ += c;
+    if (end == text.size()) return;
+    EndTuple();
+    if (text[end] == '\n') ++line;
+    text.remove_prefix(end + 1);
   }
 }
 

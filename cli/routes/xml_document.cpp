@@ -15,16 +15,8 @@ namespace {
 // namespace name holds.
 constexpr char kNamespaceSeparator = '\x01';
 
-struct SplitName {
-  std::string_view Namespace;
-  std::string_view Local;
-};
-
-SplitName Split(const char* name) {
-  const std::string_view whole(name);
-  const std::size_t separator = whole.find(kNamespaceSeparator);
-  if (separator == std::string_view::npos) return {{}, whole};
-  return {whole.substr(0, separator), whole.substr(separator + 1)};
+FilePosition PositionIn(XML_Parser parser) {
+  return {XML_GetCurrentLineNumber(parser), XML_GetCurrentColumnNumber(parser) + 1};
 }
 
 // One parse: expat's callbacks come here. No exception may cross expat's C frames: each
@@ -36,7 +28,6 @@ class XmlParse {
     if (!parser_) throw std::bad_alloc();
     XML_SetUserData(parser_, this);
     XML_SetElementHandler(parser_, OnStart, OnEnd);
-    XML_SetCharacterDataHandler(parser_, OnText);
     XML_SetEntityDeclHandler(parser_, OnEntityDeclaration);
     XML_SetSkippedEntityHandler(parser_, OnSkippedEntity);
     XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
@@ -61,9 +52,7 @@ class XmlParse {
  private:
   static XmlParse& Of(void* data) { return *static_cast<XmlParse*>(data); }
 
-  FilePosition Position() const {
-    return {XML_GetCurrentLineNumber(parser_), XML_GetCurrentColumnNumber(parser_) + 1};
-  }
+  FilePosition Position() const { return PositionIn(parser_); }
 
   [[noreturn]] void Fail() {
     if (raised_) std::rethrow_exception(raised_);
@@ -86,8 +75,23 @@ class XmlParse {
     Guarded([&] { throw RouteFileError(Position(), what); });
   }
 
-  void ChooseReader(std::string_view root_namespace, std::string_view root) {
-    own_namespace_ = root_namespace;
+  // The local name of an element or attribute as expat hands it over, "NAMESPACE\x01LOCAL" or
+  // "LOCAL", and whether its namespace is the root's.
+  std::string_view LocalName(const char* name, bool& own) const {
+    own = std::strncmp(name, own_prefix_.data(), own_prefix_.size()) == 0;
+    if (own && !own_prefix_.empty()) return name + own_prefix_.size();
+    const std::string_view whole(name);
+    const std::size_t separator = whole.find(kNamespaceSeparator);
+    own = own && separator == std::string_view::npos;
+    return separator == std::string_view::npos ? whole : whole.substr(separator + 1);
+  }
+
+  // The root element's namespace (none when its name has no separator) is the format's own.
+  void ChooseReader(const char* name) {
+    const std::string_view whole(name);
+    own_prefix_ = whole.substr(0, whole.find(kNamespaceSeparator) + 1);
+    bool own = false;
+    const std::string_view root = LocalName(name, own);
     if (root == "gpx") {
       reader_ = std::make_unique<GpxReader>(visitor_);
     } else if (root == "kml") {
@@ -98,21 +102,32 @@ class XmlParse {
     }
   }
 
+  // Text is handed over only while the reader wants it.
+  void FollowReader() {
+    const bool wants_text = reader_->WantsText();
+    if (wants_text == text_handled_) return;
+    XML_SetCharacterDataHandler(parser_, wants_text ? OnText : nullptr);
+    text_handled_ = wants_text;
+  }
+
   static void OnStart(void* data, const char* name, const char** attributes) {
     XmlParse& parse = Of(data);
     parse.Guarded([&] {
-      const SplitName split = Split(name);
-      if (!parse.reader_) parse.ChooseReader(split.Namespace, split.Local);
-      parse.reader_->Start(
-          {split.Local, split.Namespace == parse.own_namespace_, attributes, parse.Position()});
+      if (!parse.reader_) parse.ChooseReader(name);
+      bool own = false;
+      const std::string_view local = parse.LocalName(name, own);
+      parse.reader_->Start({local, own, attributes, parse.parser_});
+      parse.FollowReader();
     });
   }
 
   static void OnEnd(void* data, const char* name) {
     XmlParse& parse = Of(data);
     parse.Guarded([&] {
-      const SplitName split = Split(name);
-      parse.reader_->End(split.Local, split.Namespace == parse.own_namespace_);
+      bool own = false;
+      const std::string_view local = parse.LocalName(name, own);
+      parse.reader_->End(local, own);
+      parse.FollowReader();
     });
   }
 
@@ -144,11 +159,16 @@ class XmlParse {
   RouteVisitor& visitor_;
   XML_Parser parser_;
   std::unique_ptr<XmlRouteReader> reader_;
-  std::string own_namespace_;
+  std::string own_prefix_;  // the root's namespace and the separator, or nothing
+  bool text_handled_ = false;
   std::exception_ptr raised_;
 };
 
 }  // namespace
+
+FilePosition XmlElement::At() const {
+  return PositionIn(Parser);
+}
 
 const char* AttributeValue(const XmlElement& element, std::string_view name) {
   for (const char** attribute = element.Attributes; *attribute; attribute += 2) {

@@ -14,13 +14,18 @@
 #include "cli/routes/route_file_error.h"
 #include "cli/routes/route_points.h"
 
+struct XML_ParserStruct;
+
 namespace rumbalis::cli {
 
 struct XmlElement {
   std::string_view Name;    // the local name, without its namespace
   bool Own;                 // in the root element's namespace (the format's own elements)
   const char** Attributes;  // expat's: name, value, name, value..., then null
-  FilePosition At;
+  XML_ParserStruct* Parser;
+
+  // Where the element starts: asked for only where needed, as most elements are not points.
+  FilePosition At() const;
 };
 
 // The reader of one kind of XML route file.
@@ -29,6 +34,9 @@ class XmlRouteReader {
   virtual ~XmlRouteReader() = default;
   virtual void Start(const XmlElement& element) = 0;
   virtual void End(std::string_view name, bool own) = 0;
+  // Whether Text is wanted now, inside which elements: elsewhere the parser need not hand the
+  // text over at all, which spares a call for every line end and indent of the document.
+  virtual bool WantsText() const = 0;
   // A piece of text, decoded; `from_reference`: written as a character reference or one of
   // the five entities. `line`: where it starts.
   virtual void Text(std::string_view text, bool from_reference, std::uint64_t line) = 0;

@@ -40,15 +40,6 @@ int OpenSpoolFile(std::string& where) {
   return fd;
 }
 
-bool IsRegularFile(int fd) {
-  struct stat status {};
-  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-}
-
-std::int64_t CurrentPosition(int fd) {
-  return ::lseek(fd, 0, SEEK_CUR);
-}
-
 bool MoveTo(int fd, std::int64_t position) {
   return ::lseek(fd, static_cast<off_t>(position), SEEK_SET) >= 0;
 }

@@ -96,15 +96,6 @@ int OpenSpoolFile(std::string& where) {
       _S_IREAD | _S_IWRITE);
 }
 
-bool IsRegularFile(int fd) {
-  struct _stati64 status {};
-  return _fstati64(fd, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
-}
-
-std::int64_t CurrentPosition(int fd) {
-  return _lseeki64(fd, 0, SEEK_CUR);
-}
-
 bool MoveTo(int fd, std::int64_t position) {
   return _lseeki64(fd, position, SEEK_SET) >= 0;
 }
