@@ -4,6 +4,8 @@
 import { EditorSelection, EditorState, Text, Transaction } from "@codemirror/state";
 import { EditorView, keymap } from "@codemirror/view";
 import { history, historyKeymap, insertNewline, standardKeymap } from "@codemirror/commands";
+import { ScrollBar } from "./scroll_bar.js";
+import { kAverageCharacterWidth, windowSelection } from "./window_selection.js";
 
 // Return breaks the line and nothing more: no indentation is carried over.
 const kKeys = [{ key: "Enter", run: insertNewline }, ...standardKeymap, ...historyKeymap];
@@ -16,6 +18,7 @@ export class CodeList {
     this.tabIndex = element.getAttribute("tabindex");
     element.removeAttribute("tabindex"); // the editing surface inside takes the keyboard
     this.view = new EditorView({ parent: element });
+    this.scrollBars = this.makeScrollBars();
     this.setText(element.dataset.startText ?? "");
     const list = this;
     Object.defineProperties(element, {
@@ -39,19 +42,47 @@ export class CodeList {
         history(),
         keymap.of(kKeys),
         EditorView.contentAttributes.of(attributes),
+        windowSelection(),
         EditorView.updateListener.of((update) => {
           if (update.docChanged) this.copyText = null;
-          if (update.geometryChanged) this.showScrollState();
+          if (update.geometryChanged) this.drawScrollBars();
         }),
       ],
     });
   }
 
-  // A scroll bar with nothing to scroll shows no thumb and grey arrows, as in the window.
-  showScrollState() {
+  // The vertical bar counts lines, as the window's: a page is the lines wholly in view, and an
+  // arrow scrolls one line. The horizontal one counts pixels; its arrows scroll by an average
+  // character, as the window's.
+  makeScrollBars() {
     const scroller = this.view.scrollDOM;
-    this.element.classList.toggle("scrolls-vertically", scroller.scrollHeight > scroller.clientHeight);
-    this.element.classList.toggle("scrolls-horizontally", scroller.scrollWidth > scroller.clientWidth);
+    const bars = [
+      new ScrollBar(scroller, "vertical", this.element, {
+        units: () => {
+          const size = this.view.defaultLineHeight;
+          return { total: this.view.state.doc.lines, page: Math.floor(scroller.clientHeight / size), size };
+        },
+      }),
+      new ScrollBar(scroller, "horizontal", this.element, {
+        units: () => ({ total: scroller.scrollWidth, page: scroller.clientWidth, size: 1 }),
+        arrowStep: kAverageCharacterWidth,
+      }),
+    ];
+    const corner = document.createElement("div");
+    corner.className = "scroll-corner";
+    this.element.append(corner);
+    // The list's width is known once its lines are laid out, after the change that made them.
+    new ResizeObserver(() => this.drawScrollBars()).observe(this.view.contentDOM);
+    return bars;
+  }
+
+  // With the editor's next reading of the layout, not one of its own.
+  drawScrollBars() {
+    this.view.requestMeasure({
+      key: this.scrollBars,
+      read: () => this.scrollBars.forEach((bar) => bar.measure()),
+      write: () => this.scrollBars.forEach((bar) => bar.draw()),
+    });
   }
 
   // The lines, each followed by a line break, as the window's list holds them. `copyText`, when
@@ -84,7 +115,7 @@ export class CodeList {
   setDoc(doc) {
     this.view.setState(this.stateOf(doc));
     this.copyText = null;
-    this.showScrollState();
+    this.drawScrollBars();
   }
 
   // Makes an editor document of a list and drops it: the browser compiles that work at its best
@@ -105,8 +136,9 @@ export class CodeList {
     return doc.sliceString(0, doc.length, "\r\n");
   }
 
+  // The caret at the start, as the window leaves it.
   selectAll() {
-    this.view.dispatch({ selection: EditorSelection.single(0, this.view.state.doc.length) });
+    this.view.dispatch({ selection: EditorSelection.single(this.view.state.doc.length, 0) });
   }
 
   focus() {
