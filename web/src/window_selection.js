@@ -50,14 +50,15 @@ const whiteText = ViewPlugin.fromClass(
   { decorations: (plugin) => plugin.decorations },
 );
 
-// Blocks of whole pixels, one per line, from the line's box top to its bottom.
+// Blocks of whole pixels, one per line, over the window's line boxes: they start at the top of
+// the list, where the stylesheet draws the text a pixel higher (its negative top margin).
 const blueBlocks = layer({
   above: false,
   class: "cm-window-selection",
   markers(view) {
     const scroller = view.scrollDOM.getBoundingClientRect();
     const baseLeft = scroller.left - view.scrollDOM.scrollLeft;
-    const baseTop = scroller.top - view.scrollDOM.scrollTop;
+    const baseTop = scroller.top - view.scrollDOM.scrollTop + parseFloat(getComputedStyle(view.contentDOM).marginTop);
     const blocks = [];
     for (const { line, from, to, lineBreak } of selectedSpans(view)) {
       const start = view.coordsAtPos(from, 1);
