@@ -12,20 +12,20 @@ export { pagePath, servePage } from "./page_server.mjs";
 
 export const engine = process.env.RUMBALIS_BROWSER || "chromium";
 
-export function launchBrowser() {
+export function launchBrowser(name = engine) {
   const programs = process.env;
-  switch (engine) {
+  switch (name) {
     case "chromium":
-      return launchPuppeteerBrowser(engine, programs.RUMBALIS_CHROMIUM || "/usr/bin/chromium");
+      return launchPuppeteerBrowser(name, programs.RUMBALIS_CHROMIUM || "/usr/bin/chromium");
     case "firefox":
-      return launchPuppeteerBrowser(engine, programs.RUMBALIS_FIREFOX || "/usr/lib/firefox-esr/firefox-esr");
+      return launchPuppeteerBrowser(name, programs.RUMBALIS_FIREFOX || "/usr/lib/firefox-esr/firefox-esr");
     case "webkit":
       return launchWebKitBrowser({
         driverProgram: programs.RUMBALIS_WEBKIT_DRIVER || "WebKitWebDriver",
         miniBrowser: programs.RUMBALIS_MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
       });
     default:
-      throw new Error(`RUMBALIS_BROWSER: chromium, firefox or webkit, not ${engine}`);
+      throw new Error(`RUMBALIS_BROWSER: chromium, firefox or webkit, not ${name}`);
   }
 }
 
