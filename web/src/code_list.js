@@ -85,25 +85,19 @@ export class CodeList {
     });
   }
 
-  // The lines, each followed by a line break, as the window's list holds them. `copyText`, when
-  // given, is the same list as Copiar código puts it on the clipboard: it is kept until the
-  // user's first edit, so that a long list is not put together again.
-  setLines(lines, copyText = null) {
-    this.setDoc(Text.of(lines.length ? [...lines, ""] : [""]));
-    this.copyText = copyText;
-  }
-
   // Lines added at the end of the list: `text` holds them, each followed by a carriage return
-  // and a line feed. The program's additions leave nothing for Undo.
+  // and a line feed. The program's additions leave nothing for Undo. Added to an empty list,
+  // `text` is kept as the list's copy for the clipboard until the user's first edit, so that a
+  // long list is not put together again.
   appendLines(text) {
-    const lines = linesOf(text);
     const doc = this.view.state.doc;
     if (doc.length === 0) {
-      this.setLines(lines, text);
+      this.setDoc(documentOf(text));
+      this.copyText = text;
       return;
     }
     this.view.dispatch({
-      changes: { from: doc.length, insert: Text.of([...lines, ""]) },
+      changes: { from: doc.length, insert: documentOf(text) },
       annotations: Transaction.addToHistory.of(false),
     });
   }
@@ -121,11 +115,11 @@ export class CodeList {
   // Makes an editor document of a list and drops it: the browser compiles that work at its best
   // before the first long list.
   warmUp(text) {
-    return EditorState.create({ doc: Text.of([...linesOf(text), ""]) }).doc.lines;
+    return EditorState.create({ doc: documentOf(text) }).doc.lines;
   }
 
   empty() {
-    this.setLines([]);
+    this.setDoc(Text.empty);
   }
 
   // The whole text with a carriage return and a line feed for every line break, as the window
@@ -146,9 +140,8 @@ export class CodeList {
   }
 }
 
-// The lines of a text in which each line is followed by a carriage return and a line feed.
-function linesOf(text) {
-  const lines = text.split("\r\n");
-  lines.pop(); // what follows the last line break
-  return lines;
+// The editor document of a text in which each line is followed by a carriage return and a line
+// feed: its lines, then the empty line after the last line break, where the caret can go.
+function documentOf(text) {
+  return Text.of(text.split("\r\n"));
 }

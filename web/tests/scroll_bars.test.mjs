@@ -37,9 +37,10 @@ async function clickOn(part, along) {
 }
 
 // The first and the last line with text drawn in the list's view, and how far it is scrolled
-// to the right.
+// to the right; once the editor has drawn the lines scrolled into view (in the next frames).
 function view() {
-  return page.evaluate(() => {
+  return page.evaluate(async () => {
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
     const scroller = document.querySelector("#Memo1 .cm-scroller");
     const box = scroller.getBoundingClientRect();
     const bottom = box.top + scroller.clientHeight;
