@@ -10,18 +10,18 @@ const kArrowSize = 16;
 const kShortestThumb = 9;
 const kRepeatDelay = 500;
 const kRepeatInterval = 50;
-// A thumb dragged further than this from the bar goes back to where the drag started.
+// A thumb dragged further than this from the bar, any side, goes back to where it started.
 const kDragReach = 60;
 
 const kAxes = {
   vertical: {
     position: "scrollTop", extent: "scrollHeight", client: "clientHeight", pointer: "clientY",
-    start: "top", length: "height", side: "left", sideLength: "width", wheel: "deltaY",
+    start: "top", length: "height", wheel: "deltaY",
     arrows: ["up", "down"],
   },
   horizontal: {
     position: "scrollLeft", extent: "scrollWidth", client: "clientWidth", pointer: "clientX",
-    start: "left", length: "width", side: "top", sideLength: "height", wheel: "deltaX",
+    start: "left", length: "width", wheel: "deltaX",
     arrows: ["left", "right"],
   },
 };
@@ -77,6 +77,7 @@ export class ScrollBar {
     this.units = units;
     this.fixedArrowStep = arrowStep;
     this.bar = element(`scroll-bar ${axis}`, parent);
+    this.bar.setAttribute("aria-hidden", "true"); // the list itself scrolls by the keyboard
     const [back, forward] = this.axis.arrows;
     this.backArrow = element(`scroll-arrow ${back}`, this.bar);
     this.backArrow.append(arrowImage(back));
@@ -99,8 +100,8 @@ export class ScrollBar {
     scroller.addEventListener("scroll", () => this.placeThumb(), { passive: true });
   }
 
-  // Reads the scroller's sizes: call after the list's length or size changed. Lays out
-  // nothing by itself: the reading is done where the caller reads the layout anyway.
+  // Reads the scroller's sizes, after the list's length or size changed: call it where the
+  // layout is read anyway (the editor's measuring), then draw().
   measure() {
     const { total, page, size } = this.units();
     const barLength = this.bar.getBoundingClientRect()[this.axis.length];
@@ -207,8 +208,10 @@ export class ScrollBar {
       return;
     }
     const bar = this.bar.getBoundingClientRect();
-    const across = event[this.axis === kAxes.vertical ? "clientX" : "clientY"];
-    if (across < bar[this.axis.side] - kDragReach || across > bar[this.axis.side] + bar[this.axis.sideLength] + kDragReach) {
+    const { clientX: x, clientY: y } = event;
+    const reached = x >= bar.left - kDragReach && x < bar.right + kDragReach &&
+      y >= bar.top - kDragReach && y < bar.bottom + kDragReach;
+    if (!reached) {
       this.scroller[this.axis.position] = this.press.startPosition;
     } else {
       const span = this.geometry.track - this.thumbLength();
