@@ -8,12 +8,13 @@
 namespace rumbalis::cli {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, OutputFormat>, 6> kFormatNames = {{
+constexpr std::array<std::pair<std::string_view, OutputFormat>, 7> kFormatNames = {{
     {"lines", OutputFormat::kLines},
     {"json", OutputFormat::kJson},
     {"csv", OutputFormat::kCsv},
     {"gpx", OutputFormat::kGpx},
     {"geojson", OutputFormat::kGeoJson},
+    {"kml", OutputFormat::kKml},
     {"svg", OutputFormat::kSvg},
 }};
 
@@ -22,7 +23,7 @@ constexpr std::string_view kFormatOption = "--format";
 OutputFormat FormatFromArgument(std::string_view name) {
   if (const auto format = FormatNamed(name)) return *format;
   throw UsageError("unknown format \"" + std::string(name) +
-                   "\" (lines, json, csv, gpx, geojson or svg)");
+                   "\" (lines, json, csv, gpx, geojson, kml or svg)");
 }
 
 // The combinations that make no sense are refused rather than silently ignored.

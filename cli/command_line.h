@@ -10,10 +10,10 @@
 
 namespace rumbalis::cli {
 
-enum class OutputFormat { kLines, kJson, kCsv, kGpx, kGeoJson, kSvg };
+enum class OutputFormat { kLines, kJson, kCsv, kGpx, kGeoJson, kKml, kSvg };
 
 // The format called `name` on the command line ("lines", "json", "csv", "gpx", "geojson",
-// "svg").
+// "kml", "svg").
 std::optional<OutputFormat> FormatNamed(std::string_view name);
 std::string_view NameOf(OutputFormat format);
 

@@ -1,19 +1,18 @@
-// Reads a file descriptor line by line through one fixed buffer, so that input of any length
-// takes memory bounded by its longest line.
+// Reads a route line by line from its chunks (ByteInput), so that input of any length takes
+// memory bounded by its longest line.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "cli/routes/byte_input.h"
 
 namespace rumbalis::cli {
 
 class LineReader {
  public:
-  // With a `copy_fd`, every byte read is also written there: standard input is read once and
-  // kept for a second pass.
-  explicit LineReader(int fd, int copy_fd = -1);
+  explicit LineReader(ByteInput& input) : input_(input) {}
 
   // The next line without its end (a line feed, or a carriage return and a line feed); the
   // last line needs no end. Valid until the next call. False at the end of the input.
@@ -22,15 +21,9 @@ class LineReader {
   std::uint64_t LineNumber() const { return line_number_; }
 
  private:
-  bool Fill();
-
-  int fd_;
-  int copy_fd_;
-  std::vector<char> buffer_;
-  std::size_t begin_ = 0;
-  std::size_t end_ = 0;
-  bool at_end_ = false;
-  std::string long_line_;  // a line that runs past the end of the buffer
+  ByteInput& input_;
+  std::string_view chunk_;  // what is left of the chunk read last
+  std::string long_line_;   // a line that runs past the end of a chunk
   std::uint64_t line_number_ = 0;
 };
 

@@ -12,7 +12,6 @@
 #include "cli/formats/route_extent.h"
 #include "cli/output_buffer.h"
 #include "cli/route_source.h"
-#include "cli/run_route.h"
 #include "cli/run_segment.h"
 #include "core/arithmetic/float_environment.h"
 #include "core/segment/calculate_segment.h"
@@ -25,12 +24,10 @@ SegmentTexts TextsOf(const CommandLine& command) {
   return {f[0], f[1], f[2], f[3], f.size() > 4 ? std::string_view(f[4]) : std::string_view()};
 }
 
-void WarnAboutLeftOut(const FormatOutput& output, OutputFormat format, int err_fd) {
-  if (output.LeftOut() == 0) return;
-  WriteMessage(err_fd, "rumbalis-cli: warning: " + std::to_string(output.LeftOut()) +
-                           " marker(s) left out of the " + std::string(NameOf(format)) +
-                           " output: their coordinates have no valid form there (exponent "
-                           "form, infinite, or outside the format's range)\n");
+void Warn(int err_fd, std::uint64_t count, std::string_view what) {
+  if (count > 0)
+    WriteMessage(
+        err_fd, "rumbalis-cli: warning: " + std::to_string(count) + " " + std::string(what) + "\n");
 }
 
 RouteExtent ExtentOf(const SegmentTexts& texts) {
@@ -42,16 +39,33 @@ RouteExtent ExtentOf(const SegmentTexts& texts) {
 
 int Calculate(const CommandLine& command, OutputBuffer& out, int err_fd) {
   // The route is checked whole before anything is written.
+  // Only a picture needs the run's extent, which reads the coordinates ahead of the
+  // calculation.
+  const bool needs_extent = NeedsExtent(command.Format);
   std::optional<RouteSource> route;
-  if (command.Route) route.emplace(command.Fields.empty() ? "" : command.Fields[0]);
-  const RouteExtent extent = route ? route->Extent() : ExtentOf(TextsOf(command));
+  if (command.Route) route.emplace(command.Fields.empty() ? "" : command.Fields[0], needs_extent);
+  RouteExtent extent;
+  if (needs_extent) extent = route ? route->Extent() : ExtentOf(TextsOf(command));
   const std::unique_ptr<FormatOutput> output = MakeFormatOutput(command, out, extent);
   output->BeginDocument();
-  const bool succeeded = route ? RunRoute(route->Descriptor(), *output, out, err_fd)
+  if (route) {
+    Warn(err_fd, route->SkippedGeometries(),
+         "of the route file's geometries skipped (polygons and others): only lines and points make "
+         "a route");
+  }
+  const bool succeeded = route ? route->Run(*output, out, err_fd)
                                : RunLoneSegment(TextsOf(command), *output, out, err_fd);
   output->EndDocument();
   out.Flush();
-  WarnAboutLeftOut(*output, command.Format, err_fd);
+  const std::string format(NameOf(command.Format));
+  Warn(err_fd, output->LeftOut(),
+       "marker(s) left out of the " + format +
+           " output: their coordinates have no valid form there (exponent form, infinite, or "
+           "outside the format's range)");
+  Warn(err_fd, output->WaypointsLeftOut(),
+       "waypoint(s) left out of the " + format +
+           " route, with the segments to and from them: their coordinate texts have no valid "
+           "form there");
   return succeeded ? kExitSuccess : kExitCalculationError;
 }
 

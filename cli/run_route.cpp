@@ -3,40 +3,71 @@
 #include <string>
 #include <string_view>
 
-#include "cli/cli_errors.h"
-#include "cli/command_line.h"
-#include "cli/line_reader.h"
 #include "cli/run_segment.h"
-#include "cli/waypoint_line.h"
 
 namespace rumbalis::cli {
+namespace {
 
-bool RunRoute(int route_fd, FormatOutput& output, OutputBuffer& out, int err_fd) {
-  LineReader reader(route_fd);
-  // The start texts of the next segment: the previous waypoint's, kept as the reader moves on.
-  std::string start_lon;
-  std::string start_lat;
-  bool has_start = false;
-  bool all_succeeded = true;
-  std::string_view line;
-  while (reader.Next(line)) {
-    const WaypointLine waypoint = ReadWaypointLine(line);
-    if (waypoint.Kind == WaypointLine::LineKind::kSkipped) continue;
-    const std::string line_label = "line " + std::to_string(reader.LineNumber()) + ": ";
-    // Only a file changed between the two passes gets here.
-    if (waypoint.Kind == WaypointLine::LineKind::kTooFewFields) {
-      throw UsageError(line_label + "a waypoint needs LON LAT [NAME]");
-    }
-    output.ShowWaypoint({waypoint.Lon, waypoint.Lat, waypoint.Name});
-    if (has_start) {
-      const SegmentTexts texts{start_lon, start_lat, waypoint.Lon, waypoint.Lat, waypoint.Name};
-      all_succeeded &= RunSegment(texts, output, out, err_fd, line_label);
-    }
-    start_lon.assign(waypoint.Lon);
-    start_lat.assign(waypoint.Lat);
-    has_start = true;
+class RouteRun : public RouteVisitor {
+ public:
+  RouteRun(bool take_lines, FormatOutput& output, OutputBuffer& out, int err_fd)
+      : take_lines_(take_lines), output_(output), out_(out), err_fd_(err_fd) {}
+
+  void BeginLine() override {
+    if (take_lines_) EndChain();
   }
-  return all_succeeded;
+  void LinePoint(const RoutePoint& point) override {
+    if (take_lines_) Add(point);
+  }
+  void LoosePoint(const RoutePoint& point) override {
+    if (!take_lines_) Add(point);
+  }
+
+  void EndChain() {
+    if (!in_chain_) return;
+    output_.EndChain();
+    in_chain_ = false;
+  }
+  bool AllSucceeded() const { return all_succeeded_; }
+
+ private:
+  void Add(const RoutePoint& point) {
+    if (!in_chain_) {
+      output_.BeginChain();
+      in_chain_ = true;
+      has_start_ = false;
+    }
+    output_.ShowWaypoint({point.Lon, point.Lat, point.Name});
+    if (has_start_) {
+      const SegmentTexts texts{start_lon_, start_lat_, point.Lon, point.Lat, point.Name};
+      all_succeeded_ &=
+          RunSegment(texts, output_, out_, err_fd_, "line " + std::to_string(point.Line) + ": ");
+    }
+    // The start texts of the next segment: this point's, kept as the reader moves on.
+    start_lon_.assign(point.Lon);
+    start_lat_.assign(point.Lat);
+    has_start_ = true;
+  }
+
+  const bool take_lines_;
+  FormatOutput& output_;
+  OutputBuffer& out_;
+  const int err_fd_;
+  bool in_chain_ = false;
+  bool has_start_ = false;
+  std::string start_lon_;
+  std::string start_lat_;
+  bool all_succeeded_ = true;
+};
+
+}  // namespace
+
+bool RunRoute(RouteFileKind kind, ByteInput& input, bool take_lines, FormatOutput& output,
+              OutputBuffer& out, int err_fd) {
+  RouteRun run(take_lines, output, out, err_fd);
+  ReadRouteFile(kind, input, run);
+  run.EndChain();
+  return run.AllSucceeded();
 }
 
 }  // namespace rumbalis::cli

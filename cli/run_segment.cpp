@@ -31,9 +31,12 @@ bool RunSegment(const SegmentTexts& texts, FormatOutput& output, OutputBuffer& o
 
 bool RunLoneSegment(const SegmentTexts& texts, FormatOutput& output, OutputBuffer& out,
                     int err_fd) {
+  output.BeginChain();
   output.ShowWaypoint({texts.StartLon, texts.StartLat, {}});
   output.ShowWaypoint({texts.ArrivalLon, texts.ArrivalLat, {}});
-  return RunSegment(texts, output, out, err_fd);
+  const bool succeeded = RunSegment(texts, output, out, err_fd);
+  output.EndChain();
+  return succeeded;
 }
 
 }  // namespace rumbalis::cli

@@ -14,8 +14,8 @@ namespace rumbalis::cli {
 bool RunSegment(const SegmentTexts& texts, FormatOutput& output, OutputBuffer& out, int err_fd,
                 std::string_view error_prefix = {});
 
-// A segment on its own, not part of a route: its start and arrival reach `output` by
-// ShowWaypoint, then RunSegment calculates it.
+// A segment on its own, not part of a route: a chain whose start and arrival reach `output`
+// by ShowWaypoint, then RunSegment calculates it.
 bool RunLoneSegment(const SegmentTexts& texts, FormatOutput& output, OutputBuffer& out, int err_fd);
 
 }  // namespace rumbalis::cli

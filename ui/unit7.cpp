@@ -17,6 +17,7 @@ using rumbalis::form::Field;
 using rumbalis::form::ValueLabel;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  rumbalis::UseFontStandIn();
   Ui::TForm1 layout;
   layout.setupUi(this);
   Label1 = layout.Label1;

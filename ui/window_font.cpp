@@ -5,6 +5,10 @@
 
 namespace rumbalis {
 
+void UseFontStandIn() {
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("FreeSans"));
+}
+
 void ApplyFontHeights(QWidget& window) {
   QFont windowFont = window.font();
   windowFont.setPixelSize(kWindowFontPixels);

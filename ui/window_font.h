@@ -10,6 +10,10 @@ namespace rumbalis {
 inline constexpr int kWindowFontPixels = 11;
 inline constexpr int kBoldFontPixels = 13;
 
+// The layout's font, "MS Sans Serif", is drawn in FreeSans (fonts-freefont-ttf), which Debian has
+// and whose widths come nearest. Called before the window is built.
+void UseFontStandIn();
+
 // The layout file holds the font family and each control's style but cannot hold a height in
 // pixels: this gives the window its height and every bold control the bold height.
 void ApplyFontHeights(QWidget& window);

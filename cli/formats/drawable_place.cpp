@@ -17,11 +17,16 @@ bool Drawable(double degrees) {
 std::optional<Place> DrawablePlace(std::string_view lon, std::string_view lat) {
   try {
     // As CalculateSegment stores its start and arrival.
-    const Place place{StoreDouble(ParseRealText(lon).Value), StoreDouble(ParseRealText(lat).Value)};
-    if (Drawable(place.Lon) && Drawable(place.Lat)) return place;
+    return DrawablePlace(StoreDouble(ParseRealText(lon).Value),
+                         StoreDouble(ParseRealText(lat).Value));
   } catch (const EMathError&) {
     // A text beyond the extended range: the calculation fails on it as well.
   }
+  return std::nullopt;
+}
+
+std::optional<Place> DrawablePlace(double lon, double lat) {
+  if (Drawable(lon) && Drawable(lat)) return Place{lon, lat};
   return std::nullopt;
 }
 

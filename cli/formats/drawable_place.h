@@ -1,5 +1,5 @@
 // Where a waypoint lies, read from its coordinate texts exactly as the calculation reads them,
-// for the formats that draw the route.
+// or taken from the values the calculation has read, for the format that draws the route.
 #pragma once
 
 #include <optional>
@@ -21,5 +21,8 @@ inline constexpr double kFarthestDrawnDegrees = 1e9;
 // counts as the calculation counts it), or nothing when it cannot be drawn: a coordinate
 // beyond kFarthestDrawnDegrees, infinite, or one that the calculation itself refuses.
 std::optional<Place> DrawablePlace(std::string_view lon, std::string_view lat);
+
+// The same for the values the calculation has stored from the texts.
+std::optional<Place> DrawablePlace(double lon, double lat);
 
 }  // namespace rumbalis::cli

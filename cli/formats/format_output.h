@@ -19,9 +19,14 @@ struct Waypoint {
 class FormatOutput : public SegmentOutput {
  public:
   virtual void BeginDocument() {}
+  // A chain of segments, each from the previous waypoint to the next: a single segment, a
+  // text route, or one line of a route file that has several. Chains do not overlap, and no
+  // segment joins one chain to the next.
+  virtual void BeginChain() {}
+  virtual void EndChain() {}
   // Each place the run passes through, in order (valid during the call): a single segment's
-  // start and arrival, or every waypoint of a route. Every waypoint after the first comes
-  // just before the segment that arrives at it.
+  // start and arrival, or every waypoint of a chain. Every waypoint after a chain's first
+  // comes just before the segment that arrives at it.
   virtual void ShowWaypoint(const Waypoint& waypoint) { static_cast<void>(waypoint); }
   // Before each segment's calculation, with its marker base name (valid until EndSegment).
   virtual void BeginSegment(std::string_view marker_name) { static_cast<void>(marker_name); }
@@ -32,6 +37,9 @@ class FormatOutput : public SegmentOutput {
   virtual void EndDocument() {}
   // How many markers had no valid form in this format and were left out.
   virtual std::uint64_t LeftOut() const { return 0; }
+  // How many waypoints had no valid form in this format's route and were left out, with the
+  // segments to and from them.
+  virtual std::uint64_t WaypointsLeftOut() const { return 0; }
 
   void ClearCodeList() override {}
   void ShowDistance(std::string_view) override {}

@@ -1,5 +1,6 @@
 #include "cli/formats/geojson_output.h"
 
+#include "cli/formats/coordinate_text.h"
 #include "cli/formats/json_string.h"
 
 namespace rumbalis::cli {
@@ -17,11 +18,25 @@ constexpr std::string_view kSeparatedFeatureStart =
     ",\n"
     R"({"type":"Feature","geometry":{"type":"Point","coordinates":[)";
 
+void GeoJsonOutput::ShowWaypoint(const Waypoint& waypoint) {
+  const bool valid = IsJsonNumberText(waypoint.Lon) && IsJsonNumberText(waypoint.Lat);
+  ends_.Show(waypoint.Lon, waypoint.Lat, valid);
+  if (!valid) ++waypoints_left_out_;
+}
+
 // The index is digits, so it can follow the escaped name inside the same string.
 void GeoJsonOutput::SetMarkerName(std::string_view marker_name) {
+  const std::string name = JsonString(marker_name);
   name_start_ = R"(]},"properties":{"name":)";
-  name_start_.append(JsonString(marker_name));
+  name_start_.append(name);
   name_start_.pop_back();
+  if (!ends_.Writable()) return;
+  out_.Append(separator_);
+  separator_ = kFeatureSeparator;
+  out_.Append(R"({"type":"Feature","properties":{"name":)" + name +
+              R"(,"kind":"segment"},"geometry":{"type":"LineString","coordinates":[[)" +
+              ends_.StartLon() + "," + ends_.StartLat() + "],[" + ends_.ArrivalLon() + "," +
+              ends_.ArrivalLat() + "]]}}");
 }
 
 // The first feature of the document takes the separator that belongs there instead.

@@ -4,8 +4,10 @@
 #include "cli/formats/geojson_output.h"
 #include "cli/formats/gpx_output.h"
 #include "cli/formats/json_output.h"
+#include "cli/formats/kml_output.h"
 #include "cli/formats/lines_output.h"
 #include "cli/formats/svg_output.h"
+#include "core/segment/segment_values.h"
 
 namespace rumbalis::cli {
 
@@ -17,11 +19,13 @@ std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, Outpu
     case OutputFormat::kCsv:
       return std::make_unique<CsvOutput>(out, command.Crlf);
     case OutputFormat::kGpx:
-      return std::make_unique<GpxOutput>(out);
+      return std::make_unique<GpxOutput>(out, command.Route);
     case OutputFormat::kGeoJson:
       return std::make_unique<GeoJsonOutput>(out);
+    case OutputFormat::kKml:
+      return std::make_unique<KmlOutput>(out, command.Route);
     case OutputFormat::kSvg:
-      return std::make_unique<SvgOutput>(out, extent, command.Route);
+      return std::make_unique<SvgOutput>(out, extent, command.Route, WorkingValues());
     case OutputFormat::kLines:
       break;
   }

@@ -29,8 +29,9 @@ std::string CountText(std::uint64_t count) {
 
 }  // namespace
 
-SvgOutput::SvgOutput(OutputBuffer& out, const RouteExtent& extent, bool route)
-    : out_(out), route_(route), view_(extent), elements_(out), dots_(out) {}
+SvgOutput::SvgOutput(OutputBuffer& out, const RouteExtent& extent, bool route,
+                     const SegmentValues& read)
+    : out_(out), route_(route), read_(read), view_(extent), elements_(out), dots_(out) {}
 
 void SvgOutput::BeginDocument() {
   out_.Append(PictureStart(view_));
@@ -38,12 +39,12 @@ void SvgOutput::BeginDocument() {
 
 SvgOutput::HeldWaypoint SvgOutput::Hold(const Waypoint& waypoint) {
   HeldWaypoint held;
-  held.At = DrawablePlace(waypoint.Lon, waypoint.Lat);
+  held.Lon = waypoint.Lon;
+  held.Lat = waypoint.Lat;
   held.Label = route_ ? FitForXml(waypoint.Name)
                       : std::string(waypoints_ == 0 ? kStartLabel : kArrivalLabel);
   held.Title = held.Label + ": " + FitForXml(waypoint.Lon) + " " + FitForXml(waypoint.Lat);
   ++waypoints_;
-  if (!held.At) ++waypoints_not_drawn_;
   return held;
 }
 
@@ -54,8 +55,17 @@ void SvgOutput::ShowWaypoint(const Waypoint& waypoint) {
     start_ = std::move(held);
     return;
   }
-  DrawSegment(start_->At, held.At);
   arrival_ = std::move(held);
+}
+
+// The calculation has read the segment's four texts: its ends are placed, and its line goes
+// under its markers.
+void SvgOutput::ClearCodeList() {
+  if (!start_ || !arrival_) return;
+  start_->At = DrawablePlace(read_.StartLon, read_.StartLat);
+  arrival_->At = DrawablePlace(read_.ArrivalLon, read_.ArrivalLat);
+  start_->Placed = arrival_->Placed = true;
+  DrawSegment(start_->At, arrival_->At);
 }
 
 // The segment is drawn: its start is done with, and its arrival starts the next one.
@@ -65,8 +75,12 @@ void SvgOutput::PassArrival() {
   arrival_.reset();
 }
 
-void SvgOutput::Draw(const HeldWaypoint& waypoint) {
-  if (!waypoint.At) return;
+void SvgOutput::Draw(HeldWaypoint& waypoint) {
+  if (!waypoint.Placed) waypoint.At = DrawablePlace(waypoint.Lon, waypoint.Lat);
+  if (!waypoint.At) {
+    ++waypoints_not_drawn_;
+    return;
+  }
   const PixelPoint at = view_.Project(waypoint.At->Lon, waypoint.At->Lat);
   // Beside the dot, away from the nearer side edge, and above it unless that is off the map.
   const bool before = at.X > view_.Width() / 2;
@@ -136,10 +150,14 @@ void SvgOutput::EndSegment(std::string_view error) {
   error_ = error;
 }
 
-void SvgOutput::EndDocument() {
+// The chain's last waypoint is drawn; the next chain starts afresh.
+void SvgOutput::EndChain() {
   if (arrival_) PassArrival();
   if (start_) Draw(*start_);
   start_.reset();
+}
+
+void SvgOutput::EndDocument() {
   WriteCaption();
   out_.Append(Legend(view_));
   out_.Append(kPictureEnd);

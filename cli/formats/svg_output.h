@@ -23,6 +23,7 @@
 #include "cli/formats/svg_dot_path.h"
 #include "cli/formats/svg_text_elements.h"
 #include "cli/output_buffer.h"
+#include "core/segment/segment_values.h"
 
 namespace rumbalis::cli {
 
@@ -32,15 +33,18 @@ class SvgOutput : public MapOutput {
  public:
   // `extent` holds every drawable place of the run; `route` tells a route's waypoints, labelled
   // with their names, from a single segment's start and arrival, labelled as the window calls
-  // them.
-  SvgOutput(OutputBuffer& out, const RouteExtent& extent, bool route);
+  // them. `read` are the values the calculation reads the segments' texts into: the places
+  // are taken from there, so that no coordinate is read twice for the picture.
+  SvgOutput(OutputBuffer& out, const RouteExtent& extent, bool route, const SegmentValues& read);
 
   void BeginDocument() override;
   void ShowWaypoint(const Waypoint& waypoint) override;
+  void EndChain() override;
   void EndSegment() override;
   void EndSegment(std::string_view error) override;
   void EndDocument() override;
 
+  void ClearCodeList() override;
   void ShowDistance(std::string_view text) override;
   void ShowMarkerCount(std::string_view text) override;
   void ShowDirection(std::string_view text) override;
@@ -49,7 +53,12 @@ class SvgOutput : public MapOutput {
 
  private:
   // A waypoint is drawn once every segment through it is: on top of their lines and markers.
+  // Its place is known once a calculation has read its texts; one that no calculation read
+  // (a route's only waypoint, or a segment that failed on its texts) is read when drawn.
   struct HeldWaypoint {
+    std::string Lon;
+    std::string Lat;
+    bool Placed = false;
     std::optional<Place> At;
     std::string Label;
     std::string Title;
@@ -60,13 +69,14 @@ class SvgOutput : public MapOutput {
 
   HeldWaypoint Hold(const Waypoint& waypoint);
   void PassArrival();
-  void Draw(const HeldWaypoint& waypoint);
+  void Draw(HeldWaypoint& waypoint);
   void DrawSegment(const std::optional<Place>& from, const std::optional<Place>& to);
   void FinishSegment();
   void WriteCaption();
 
   OutputBuffer& out_;
   const bool route_;
+  const SegmentValues& read_;
   const MapView view_;
   SvgTextElements elements_;
   SvgDotPath dots_;

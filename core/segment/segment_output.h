@@ -30,7 +30,8 @@ class SegmentOutput {
   // Within one run the calls come in this order: ClearCodeList, ShowDistance, ShowMarkerCount,
   // ShowDirection, then, when there are marker lines, ExpectCodeLines once and AddCodeLine
   // once per line, index 1 first. Each call is made as soon as its value exists, so a run that
-  // stops at an error leaves the earlier calls in effect.
+  // stops at an error leaves the earlier calls in effect. ClearCodeList comes once the four
+  // coordinate texts are read into the working values, and only then.
   virtual void ClearCodeList() = 0;
   virtual void ShowDistance(std::string_view text) = 0;     // kilometres, e.g. "   1.4"
   virtual void ShowMarkerCount(std::string_view text) = 0;  // e.g. "     4"

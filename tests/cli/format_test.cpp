@@ -71,15 +71,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "-58.49750,-34.59875,Hito1\n"
                    "-58.49500,-34.59750,Hito2\n"
                    "-58.49250,-34.59625,Hito3\n"},
-        FormatCase{"gpx",
-                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" version=\"1.1\" "
-                   "creator=\"rumbalis-cli\">\n"
-                   " <wpt lat=\"-34.59875\" lon=\"-58.49750\">\n  <name>Hito1</name>\n </wpt>\n"
-                   " <wpt lat=\"-34.59750\" lon=\"-58.49500\">\n  <name>Hito2</name>\n </wpt>\n"
-                   " <wpt lat=\"-34.59625\" lon=\"-58.49250\">\n  <name>Hito3</name>\n </wpt>\n"
-                   "</gpx>\n"},
+        FormatCase{
+            "gpx",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" version=\"1.1\" "
+            "creator=\"rumbalis-cli\">\n"
+            " <wpt lat=\"-34.59875\" lon=\"-58.49750\">\n  <name>Hito1</name>\n </wpt>\n"
+            " <wpt lat=\"-34.59750\" lon=\"-58.49500\">\n  <name>Hito2</name>\n </wpt>\n"
+            " <wpt lat=\"-34.59625\" lon=\"-58.49250\">\n  <name>Hito3</name>\n </wpt>\n"
+            // The segment as a route: its start, and its arrival named as its markers.
+            " <rte>\n"
+            "  <rtept lat=\"-34.6\" lon=\"-58.5\">\n   <name>Punto Inicial</name>\n  </rtept>\n"
+            "  <rtept lat=\"-34.595\" lon=\"-58.49\">\n   <name>Hito</name>\n  </rtept>\n"
+            " </rte>\n"
+            "</gpx>\n"},
         FormatCase{"geojson", R"({"type":"FeatureCollection","features":[)"
+                              "\n"
+                              R"({"type":"Feature","properties":{"name":"Hito","kind":"segment"},)"
+                              R"("geometry":{"type":"LineString","coordinates":)"
+                              R"([[-58.5,-34.6],[-58.49,-34.595]]}},)"
                               "\n"
                               R"({"type":"Feature","geometry":{"type":"Point","coordinates":)"
                               R"([-58.49750,-34.59875]},"properties":{"name":"Hito1"}},)"
@@ -89,7 +99,28 @@ INSTANTIATE_TEST_SUITE_P(
                               "\n"
                               R"({"type":"Feature","geometry":{"type":"Point","coordinates":)"
                               R"([-58.49250,-34.59625]},"properties":{"name":"Hito3"}})"
-                              "\n]}\n"}),
+                              "\n]}\n"},
+        FormatCase{
+            "kml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n"
+            "<name>rumbalis-cli</name>\n"
+            "<Style id=\"waypoint\"><IconStyle><scale>1.2</scale></IconStyle></Style>\n"
+            "<Style id=\"segment\"><LineStyle><color>ff0000ff</color><width>2</width>"
+            "</LineStyle></Style>\n"
+            "<Placemark><name>Punto Inicial</name><styleUrl>#waypoint</styleUrl><Point>"
+            "<coordinates>-58.5,-34.6</coordinates></Point></Placemark>\n"
+            "<Placemark><name>Punto Llegada</name><styleUrl>#waypoint</styleUrl><Point>"
+            "<coordinates>-58.49,-34.595</coordinates></Point></Placemark>\n"
+            "<Placemark><name>Hito</name><styleUrl>#segment</styleUrl><LineString>"
+            "<coordinates>-58.5,-34.6 -58.49,-34.595</coordinates></LineString></Placemark>\n"
+            "<Placemark><name>Hito1</name><Point><coordinates>-58.49750,-34.59875"
+            "</coordinates></Point></Placemark>\n"
+            "<Placemark><name>Hito2</name><Point><coordinates>-58.49500,-34.59750"
+            "</coordinates></Point></Placemark>\n"
+            "<Placemark><name>Hito3</name><Point><coordinates>-58.49250,-34.59625"
+            "</coordinates></Point></Placemark>\n"
+            "</Document>\n</kml>\n"}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return info.param.Format; });
 
 // Names that a writer must escape, quote or repair: CSV delimiters, XML markup, blanks at
@@ -165,8 +196,9 @@ TEST(FormatTest, GeoJsonReadsBackWithTheMarkerLinesValues) {
     const auto document = nlohmann::json::parse(result.Out);
     EXPECT_EQ(document["type"], "FeatureCollection");
     const auto& features = document["features"];
-    ASSERT_EQ(features.size(), 3u);
-    const auto& last = features[2];
+    ASSERT_EQ(features.size(), 4u);  // the segment, then its markers
+    EXPECT_EQ(features[0]["properties"]["name"], utf8);
+    const auto& last = features[3];
     EXPECT_EQ(last["type"], "Feature");
     EXPECT_EQ(last["geometry"]["type"], "Point");
     EXPECT_EQ(last["geometry"]["coordinates"], nlohmann::json::parse("[-58.49250,-34.59625]"));
@@ -202,12 +234,14 @@ TEST_P(LeftOutTest, MarkersWithoutAMapFormAreLeftOutWithOneWarning) {
                            : c.Format == "gpx" ? Count(result.Out, "<wpt ")
                            : c.Format == "svg"
                                ? rumbalis::testing::ReadSvg(result.Out).Markers.size()
-                               : Count(result.Out, "\"Feature\"");
+                           : c.Format == "kml" ? Count(result.Out, "</name><Point>")
+                                               : Count(result.Out, "\"Point\"");
   EXPECT_EQ(kept, c.Kept);
   if (c.WarningCount.empty()) {
     EXPECT_TRUE(SameText(result.Err, ""));
   } else {
-    EXPECT_EQ(Count(result.Err, "\n"), 1u) << Abridged(result.Err);
+    // Waypoints outside the format's range are left out with a warning of their own.
+    EXPECT_EQ(Count(result.Err, "marker(s) left out"), 1u) << Abridged(result.Err);
     EXPECT_NE(result.Err.find("warning: " + c.WarningCount + " marker(s) left out"),
               std::string::npos)
         << Abridged(result.Err);
@@ -244,14 +278,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // svg leaves out what gpx does: the map shows the globe.
                       LeftOutCase{"ExponentSvg", kExponentLongitudes, "svg", 0, "27"},
                       LeftOutCase{"Across180Svg", kAcross180, "svg", 3, "4"},
-                      LeftOutCase{"AcrossThePoleSvg", kAcrossThePole, "svg", 2, "1"}),
+                      LeftOutCase{"AcrossThePoleSvg", kAcrossThePole, "svg", 2, "1"},
+                      // kml as gpx, its markers on the globe.
+                      LeftOutCase{"ExponentKml", kExponentLongitudes, "kml", 0, "27"},
+                      LeftOutCase{"Across180Kml", kAcross180, "kml", 3, "4"},
+                      LeftOutCase{"AcrossThePoleKml", kAcrossThePole, "kml", 2, "1"}),
     [](const ::testing::TestParamInfo<LeftOutCase>& info) { return info.param.Name; });
 
 TEST(FormatTest, OptionsThatDoNotFitTheFormatAreUsageErrors) {
   for (const auto& arguments :
        {std::vector<std::string>{"--format", "csv", "--summary", "1", "2", "3", "4"},
         std::vector<std::string>{"--format", "gpx", "--crlf", "1", "2", "3", "4"},
-        std::vector<std::string>{"--format", "kml", "1", "2", "3", "4"},
+        std::vector<std::string>{"--format", "shp", "1", "2", "3", "4"},
         std::vector<std::string>{"1", "2", "3", "4", "--format"},
         std::vector<std::string>{"--route", "a.txt", "b.txt"}}) {
     const ProgramResult result = Cli(arguments);
@@ -286,6 +324,25 @@ TEST(FormatTest, LongListsCarryEveryMarkerInOrder) {
   rows.erase(rows.begin());  // the header
   EXPECT_TRUE(rows == expected);
 
+  // kml: one marker placemark per line (the waypoints' and the segment's have a style), up to
+  // the pole: the 40,000 markers on the globe.
+  const ProgramResult kml = Segment("kml", meridian);
+  EXPECT_EQ(kml.ExitStatus, 0);
+  std::vector<std::vector<std::string>> placemarks;
+  std::istringstream kml_lines(kml.Out);
+  const std::string name_start = "<Placemark><name>";
+  const std::string point_start = "</name><Point><coordinates>";
+  for (std::string line; std::getline(kml_lines, line);) {
+    const std::size_t point = line.find(point_start);
+    if (!line.starts_with(name_start) || point == std::string::npos) continue;
+    const std::size_t lon = point + point_start.size();
+    const std::size_t comma = line.find(',', lon);
+    const std::size_t end = line.find('<', comma);
+    placemarks.push_back({line.substr(lon, comma - lon), line.substr(comma + 1, end - comma - 1),
+                          line.substr(name_start.size(), point - name_start.size())});
+  }
+  EXPECT_TRUE(placemarks == decltype(placemarks)(expected.begin(), expected.begin() + 40000));
+
   // One feature per line, each with the lines' own number texts.
   const ProgramResult geojson = Segment("geojson", meridian);
   EXPECT_EQ(geojson.ExitStatus, 0);
@@ -293,6 +350,8 @@ TEST(FormatTest, LongListsCarryEveryMarkerInOrder) {
   std::istringstream document(geojson.Out);
   std::string line;
   std::getline(document, line);  // the collection's start
+  std::getline(document, line);  // the segment
+  EXPECT_NE(line.find(R"("type":"LineString")"), std::string::npos);
   for (std::size_t i = 0; i < expected.size(); ++i) {
     ASSERT_TRUE(std::getline(document, line));
     const auto& fields = expected[i];

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <random>
 #include <sstream>
 #include <string>
@@ -43,7 +44,7 @@ ProgramResult RouteFromInput(const std::string& format, const std::string& route
   return Cli({"--route", "--format", format}, setup);
 }
 
-const std::vector<std::string> kFormats = {"lines", "json", "csv", "gpx", "geojson", "svg"};
+const std::vector<std::string> kFormats = {"lines", "json", "csv", "gpx", "geojson", "kml", "svg"};
 
 // A marker as a document gives it back: its point, and its name (the segment's name followed
 // by the marker's index).
@@ -129,9 +130,27 @@ std::vector<Marker> GeoJsonMarkers(const std::string& text) {
   EXPECT_EQ(document["type"], "FeatureCollection");
   std::vector<Marker> markers;
   for (const auto& feature : document["features"]) {
+    if (feature["geometry"]["type"] != "Point") continue;  // a segment
     const auto& coordinates = feature["geometry"]["coordinates"];
     markers.push_back({coordinates[0].get<double>(), coordinates[1].get<double>(),
                        feature["properties"]["name"].get<std::string>()});
+  }
+  return markers;
+}
+
+// The markers of a KML document, read by pugixml: the Point placemarks without a style (the
+// waypoints have "#waypoint").
+std::vector<Marker> KmlMarkers(const std::string& text) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  EXPECT_TRUE(parsed) << parsed.description();
+  std::vector<Marker> markers;
+  for (const pugi::xml_node placemark : document.child("kml").child("Document").children()) {
+    if (std::string_view(placemark.name()) != "Placemark" || placemark.child("styleUrl")) continue;
+    const std::string coordinates = placemark.child("Point").child_value("coordinates");
+    const std::size_t comma = coordinates.find(',');
+    markers.push_back({std::stod(coordinates.substr(0, comma)),
+                       std::stod(coordinates.substr(comma + 1)), placemark.child_value("name")});
   }
   return markers;
 }
@@ -203,6 +222,7 @@ std::vector<Marker> ReadMarkers(const std::string& format, const std::string& do
   if (format == "gpx") return GpxMarkers(document);
   if (format == "geojson") return GeoJsonMarkers(document);
   if (format == "svg") return SvgMarkers(document);
+  if (format == "kml") return KmlMarkers(document);
   return LinesMarkers(document);
 }
 
@@ -330,9 +350,10 @@ class HostileNamesTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(HostileNamesTest, StayValidAndReadBackAsTheirText) {
   const std::string& format = GetParam();
-  std::string HostileName::*form = format == "lines"                    ? &HostileName::Typed
-                                   : format == "gpx" || format == "svg" ? &HostileName::Xml
-                                                                        : &HostileName::Utf8;
+  const bool xml = format == "gpx" || format == "kml" || format == "svg";
+  std::string HostileName::*form = format == "lines" ? &HostileName::Typed
+                                   : xml             ? &HostileName::Xml
+                                                     : &HostileName::Utf8;
   const ProgramResult result =
       RouteFromInput(format, BackAndForthRoute(NamesAsWritten(&HostileName::Typed)));
   EXPECT_EQ(result.ExitStatus, 0);
@@ -390,12 +411,23 @@ TEST(HostileRouteTest, FailingSegmentsInTheMiddleLeaveValidDocuments) {
       "0 0.027 E\n";
   const std::vector<Marker> expected = {{0, 0.00225, "B1"}, {0, 0.0045, "B2"}, {0, 0.00675, "B3"},
                                         {0, 0.02025, "E1"}, {0, 0.0225, "E2"}, {0, 0.02475, "E3"}};
-  for (const char* format : {"json", "csv", "gpx", "geojson", "svg"}) {
+  for (const char* format : {"json", "csv", "gpx", "geojson", "kml", "svg"}) {
     SCOPED_TRACE(format);
     const ProgramResult result = RouteFromInput(format, route);
     EXPECT_EQ(result.ExitStatus, 1);
+    // gpx's and kml's routes cannot hold 1e307, a waypoint left out with a warning after the
+    // errors.
+    const std::string name(format);
+    const std::string left_out =
+        name == "gpx" || name == "kml"
+            ? "rumbalis-cli: warning: 1 waypoint(s) left out of the " + name +
+                  " route, with the segments to and from them: their coordinate texts have no "
+                  "valid form there\n"
+            : "";
     EXPECT_TRUE(SameText(result.Err,
-                         "line 4: Floating point overflow.\nline 5: Floating point overflow.\n"));
+                         "line 4: Floating point overflow.\nline 5: Floating point "
+                         "overflow.\n" +
+                             left_out));
     EXPECT_EQ(ReadMarkers(format, result.Out), expected);
   }
 }

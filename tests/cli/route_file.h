@@ -1,4 +1,5 @@
-// A route file written for one test, removed when the test ends.
+// A route file written for one test, removed when the test ends. Files of the same test need
+// names of their own: `suffix` ends the name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@ namespace rumbalis::testing {
 
 class RouteFile {
  public:
-  explicit RouteFile(const std::string& text)
-      : path_(::testing::TempDir() + "route-" + TestName() + ".txt") {
+  explicit RouteFile(const std::string& text, const std::string& suffix = ".txt")
+      : path_(::testing::TempDir() + "route-" + TestName() + suffix) {
     std::ofstream(path_, std::ios::binary) << text;
   }
   RouteFile(const RouteFile&) = delete;

@@ -4,8 +4,8 @@
 # inputs, and requires of every run byte for byte the same standard output, the same standard
 # error and the same exit status. The inputs: the worked example, the longest lists, the errors
 # and wrong usages, names in several scripts, a route in every format (from a file and from a
-# pipe), a route of pseudo-random segments (a fixed series) in every format, and the
-# conversions that number_text_samples prints.
+# pipe), the GPX, KML and GeoJSON route files of the tests, a route of pseudo-random segments
+# (a fixed series) in every format, and the conversions that number_text_samples prints.
 # Usage: same_bytes.sh REFERENCE_BUILD CLI SAMPLES [LAUNCHER...]
 #   REFERENCE_BUILD: the x86-64 build folder (build/release), with app/rumbalis-cli and
 #   fuzz/number_text_samples; CLI and SAMPLES: the cross build's programs.
@@ -79,6 +79,7 @@ cli_run() {  # NAME [ARGUMENT...]
 
 formats=(lines json csv gpx geojson)
 if "$reference_cli" --help | grep -q '^ *svg '; then formats+=(svg); fi
+if "$reference_cli" --help | grep -q '^ *kml '; then formats+=(kml); fi
 
 hito=(-58.5 -34.6 -58.49 -34.595 Hito)
 cli_run "worked example, summary" --summary -- "${hito[@]}"
@@ -103,7 +104,7 @@ cli_run "texts that are not plain numbers" --summary -- " 12,5" "-0" "0x10" "" "
 cli_run "usage: no arguments"
 cli_run "usage: three fields" 1 2 3
 cli_run "usage: six fields" 1 2 3 4 5 6
-cli_run "usage: unknown format" --format kml 1 2 3 4
+cli_run "usage: unknown format" --format shp 1 2 3 4
 cli_run "usage: format without its name" 1 2 3 4 --format
 cli_run "usage: summary with json" --summary --json 1 2 3 4
 cli_run "usage: two route files" --route a.txt b.txt
@@ -128,6 +129,15 @@ done
 cli_run "route, summary" --route "$route" --summary
 run_both "route from a pipe, csv" "$route" "$reference_cli" "$cli" --route --format csv
 run_both "route from a pipe, lines" "$route" "$reference_cli" "$cli" --route -
+
+# The route files that map programs write (GPX, KML, GeoJSON), as the tests read them.
+for file in "$here"/../cli/routes/*; do
+  for format in lines gpx geojson kml; do
+    cli_run "route file $(basename "$file"), $format" --route "$file" --format "$format"
+  done
+done
+run_both "route file from a pipe, GeoJSON" "$here/../cli/routes/mixed.geojson" "$reference_cli" \
+  "$cli" --route
 
 # Pseudo-random segments: a walk over the globe in steps of 10^-7 to 1 degree, its coordinates
 # written in several forms (plain, exponent, a comma that ends the number, a plus sign), some

@@ -14,6 +14,11 @@ case $1 in
     # Refused when a server runs for this prefix already (a run stopped halfway): that one serves.
     "$wine/wineserver64" -p </dev/null >/dev/null 2>&1 || true
     "$wine/wine64" wineboot --init </dev/null >/dev/null 2>&1
+    # As on Windows, the windows draw their own frames (there is no window manager), and the
+    # system's fonts include MS Sans Serif (Debian's fonts-wine).
+    "$wine/wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+      </dev/null >/dev/null 2>&1
+    cp -n /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     ;;
   stop)
     "$wine/wineserver64" -k </dev/null >/dev/null 2>&1 || true  # none running: nothing to stop

@@ -120,7 +120,8 @@ void WindowLayoutTest::control() {
   }
   QCOMPARE(TextOf(control), text);
   QCOMPARE(StyleOf(control.font()), style);
-  QCOMPARE(control.font().family(), QStringLiteral("FreeSans"));
+  QCOMPARE(control.font().family(), QStringLiteral("MS Sans Serif"));        // the layout's
+  QCOMPARE(QFontInfo(control.font()).family(), QStringLiteral("FreeSans"));  // its stand-in
   QCOMPARE(control.font().pixelSize(), pixels);
 }
 

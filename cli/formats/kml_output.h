@@ -1,0 +1,44 @@
+// KML 2.2, as Google Earth and GDAL open it: one Document of Placemarks. Each waypoint is a
+// Point placemark named after it (a single segment's are "Punto Inicial" and "Punto
+// Llegada"), each segment a LineString placemark from its start to its arrival named after
+// its arrival (a single segment: after its marker name), each marker a Point placemark named
+// with its marker name; every coordinate is written as lon,lat with the texts digit for
+// digit: the marker lines' texts, and the waypoints' as written. The waypoints and segments
+// have the styles "#waypoint" and "#segment", the markers none. A marker or waypoint without
+// a place on the globe (see IsOnTheGlobe, IsDecimalPlaceOnTheGlobe) is left out, and so is a
+// segment to or from such a waypoint. The markers come in blocks, so that the document
+// streams.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/formats/map_output.h"
+#include "cli/formats/segment_ends.h"
+
+namespace rumbalis::cli {
+
+class KmlOutput : public PreparingMapOutput {
+ public:
+  // `route`: the waypoints are a route's, with their own names.
+  KmlOutput(OutputBuffer& out, bool route) : PreparingMapOutput(out), route_(route) {}
+
+  void BeginDocument() override;
+  void BeginChain() override { ends_.BeginChain(); }
+  void ShowWaypoint(const Waypoint& waypoint) override;
+  void EndDocument() override;
+  std::uint64_t WaypointsLeftOut() const override { return waypoints_left_out_; }
+
+ private:
+  void SetMarkerName(std::string_view marker_name) override;
+  bool Accepts(const CodeLine& line) const override { return IsOnTheGlobe(line); }
+  void AppendMarker(const CodeLine& line, PreparedText& text) const override;
+
+  const bool route_;
+  std::string name_start_;  // a marker placemark up to its index
+  SegmentEnds ends_;
+  std::uint64_t waypoints_ = 0;
+  std::uint64_t waypoints_left_out_ = 0;
+};
+
+}  // namespace rumbalis::cli

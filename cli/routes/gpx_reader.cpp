@@ -1,0 +1,75 @@
+#include "cli/routes/gpx_reader.h"
+
+namespace rumbalis::cli {
+
+void GpxReader::Start(const XmlElement& element) {
+  ++depth_;
+  if (depth_ == 1) root_ = element.At;
+  if (!element.Own) return;
+  const std::string_view name = element.Name;
+  if (point_depth_ > 0) {
+    if (name_depth_ == 0 && depth_ == point_depth_ + 1 && name == "name") name_depth_ = depth_;
+    return;
+  }
+  if (depth_ == 2) {
+    if (name == "wpt") return StartPoint(element, PointKind::kLoose);
+    if (name == "trk") container_ = Container::kTrack;
+    if (name == "rte") {
+      container_ = Container::kRoute;
+      visitor_.BeginLine();
+    }
+  } else if (depth_ == 3) {
+    if (container_ == Container::kRoute && name == "rtept") {
+      return StartPoint(element, PointKind::kLine);
+    }
+    if (container_ == Container::kTrack && name == "trkseg") {
+      container_ = Container::kTrackSegment;
+      visitor_.BeginLine();
+    }
+  } else if (depth_ == 4 && container_ == Container::kTrackSegment && name == "trkpt") {
+    StartPoint(element, PointKind::kLine);
+  }
+}
+
+void GpxReader::StartPoint(const XmlElement& element, PointKind kind) {
+  const char* lat = AttributeValue(element, "lat");
+  const char* lon = AttributeValue(element, "lon");
+  if (!lat || !lon) {
+    throw RouteFileError(element.At, "a <" + std::string(element.Name) + "> without its " +
+                                         (lat ? "lon" : "lat") + " attribute");
+  }
+  lat_.assign(lat);
+  lon_.assign(lon);
+  point_line_ = element.At.Line;
+  point_kind_ = kind;
+  point_depth_ = depth_;
+  name_.Clear();
+}
+
+void GpxReader::End(std::string_view, bool) {
+  if (depth_ == name_depth_) {
+    name_depth_ = 0;
+  } else if (depth_ == point_depth_) {
+    const RoutePoint point{lon_, lat_, name_.Text(), point_line_};
+    point_kind_ == PointKind::kLine ? visitor_.LinePoint(point) : visitor_.LoosePoint(point);
+    ++points_;
+    point_depth_ = 0;
+  } else if (depth_ == 3 && container_ == Container::kTrackSegment) {
+    container_ = Container::kTrack;
+  } else if (depth_ == 2) {
+    container_ = Container::kNone;
+  }
+  --depth_;
+}
+
+void GpxReader::Text(std::string_view text, bool from_reference, std::uint64_t) {
+  if (name_depth_ > 0) name_.Add(text, from_reference);
+}
+
+void GpxReader::Finish() {
+  if (points_ == 0) {
+    throw RouteFileError(root_, "a GPX document without any point (no rtept, trkpt or wpt)");
+  }
+}
+
+}  // namespace rumbalis::cli

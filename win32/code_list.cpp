@@ -1,0 +1,219 @@
+#include "win32/code_list.h"
+
+#include <algorithm>
+#include <new>
+
+#include "Scintilla.h"
+#include "win32/wide_text.h"
+
+namespace rumbalis::win32 {
+namespace {
+
+constexpr wchar_t kBoxClass[] = L"RumbalisCodeList";
+// The columns that a click on a horizontal arrow moves, in pixels.
+constexpr int kHorizontalStep = 16;
+
+HWND MakeChild(HWND parent, const wchar_t* window_class, DWORD style) {
+  HWND child = CreateWindowExW(0, window_class, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                               parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (child == nullptr) throw std::bad_alloc();
+  return child;
+}
+
+}  // namespace
+
+void CodeList::RegisterWindowClass(HINSTANCE instance) {
+  if (!Scintilla_RegisterClasses(instance)) throw std::bad_alloc();
+  WNDCLASSEXW box{};
+  box.cbSize = sizeof box;
+  box.lpfnWndProc = BoxProcedure;
+  box.hInstance = instance;
+  box.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  // The corner between the two scroll bars.
+  box.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  box.lpszClassName = kBoxClass;
+  if (RegisterClassExW(&box) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    throw std::bad_alloc();
+}
+
+const wchar_t* CodeList::WindowClass() {
+  return kBoxClass;
+}
+
+CodeList::CodeList(HWND box, HFONT font, int points_times_100) : box_(box) {
+  editor_ = MakeChild(box_, L"Scintilla", 0);
+  vertical_ = MakeChild(box_, L"SCROLLBAR", SBS_VERT);
+  horizontal_ = MakeChild(box_, L"SCROLLBAR", SBS_HORZ);
+  SetWindowLongPtrW(box_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+
+  Send(SCI_SETVSCROLLBAR, FALSE);
+  Send(SCI_SETHSCROLLBAR, FALSE);
+  Send(SCI_SETCODEPAGE, SC_CP_UTF8);
+  Send(SCI_SETEOLMODE, SC_EOL_CRLF);
+  Send(SCI_SETWRAPMODE, SC_WRAP_NONE);
+  for (int margin = 0; margin < Send(SCI_GETMARGINS); ++margin)
+    Send(SCI_SETMARGINWIDTHN, margin, 0);
+  // The horizontal scroll range follows the longest line drawn so far.
+  Send(SCI_SETSCROLLWIDTH, 1);
+  Send(SCI_SETSCROLLWIDTHTRACKING, TRUE);
+  // The window font: its family, and its size in points at this screen's density.
+  LOGFONTW shown{};
+  GetObjectW(font, sizeof shown, &shown);
+  const std::string family = Narrow(shown.lfFaceName);
+  Send(SCI_STYLESETFONT, STYLE_DEFAULT, reinterpret_cast<LPARAM>(family.c_str()));
+  Send(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, points_times_100);
+  Send(SCI_STYLECLEARALL);
+  Layout();
+}
+
+void CodeList::Replace(std::string_view text) {
+  Send(SCI_SETUNDOCOLLECTION, FALSE);
+  Send(SCI_CLEARALL);
+  Append(text);
+}
+
+void CodeList::Append(std::string_view text) {
+  Send(SCI_SETUNDOCOLLECTION, FALSE);
+  Send(SCI_APPENDTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  Send(SCI_EMPTYUNDOBUFFER);
+  Send(SCI_SETUNDOCOLLECTION, TRUE);
+  ThrowIfOutOfMemory();
+  ShowScrollState();
+}
+
+void CodeList::SelectAll() {
+  Send(SCI_SELECTALL);
+}
+
+void CodeList::CopySelection() {
+  Send(SCI_COPY);
+  ThrowIfOutOfMemory();
+}
+
+std::string CodeList::Text() {
+  std::string text(static_cast<std::size_t>(Send(SCI_GETLENGTH)), '\0');
+  Send(SCI_GETTEXT, text.size() + 1, reinterpret_cast<LPARAM>(text.data()));
+  return text;
+}
+
+LRESULT CALLBACK CodeList::BoxProcedure(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* list = reinterpret_cast<CodeList*>(GetWindowLongPtrW(box, GWLP_USERDATA));
+  if (list == nullptr) return DefWindowProcW(box, message, wparam, lparam);
+  return list->Handle(message, wparam, lparam);
+}
+
+LRESULT CodeList::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_SIZE:
+      Layout();
+      return 0;
+    case WM_SETFOCUS:
+      SetFocus(editor_);  // the box is one control: the editor inside takes the keys
+      return 0;
+    case WM_NOTIFY: {
+      const auto* notice = reinterpret_cast<const SCNotification*>(lparam);
+      if (notice->nmhdr.hwndFrom == editor_ && notice->nmhdr.code == SCN_UPDATEUI)
+        ShowScrollState();
+      return 0;
+    }
+    case WM_VSCROLL:
+      Scroll(SB_VERT, LOWORD(wparam));
+      return 0;
+    case WM_HSCROLL:
+      Scroll(SB_HORZ, LOWORD(wparam));
+      return 0;
+    // The box's text is the editor's, for whoever reads it as a window's text.
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+      return SendMessageW(editor_, message, wparam, lparam);
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(box_, GWLP_USERDATA, 0);
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(box_, message, wparam, lparam);
+}
+
+// The editor fills the box but for the scroll bars at its right and bottom edges.
+void CodeList::Layout() {
+  RECT area;
+  GetClientRect(box_, &area);
+  const int bar_width = GetSystemMetrics(SM_CXVSCROLL);
+  const int bar_height = GetSystemMetrics(SM_CYHSCROLL);
+  const int width = std::max(0, static_cast<int>(area.right) - bar_width);
+  const int height = std::max(0, static_cast<int>(area.bottom) - bar_height);
+  MoveWindow(editor_, 0, 0, width, height, TRUE);
+  MoveWindow(vertical_, width, 0, bar_width, height, TRUE);
+  MoveWindow(horizontal_, 0, height, width, bar_height, TRUE);
+  ShowScrollState();
+}
+
+// The scroll bars' ranges, pages and positions from the editor's: lines vertically, pixels
+// horizontally. A bar with nothing to scroll is greyed, not hidden.
+void CodeList::ShowScrollState() {
+  RECT area;
+  GetClientRect(editor_, &area);
+  SCROLLINFO lines{sizeof lines, SIF_ALL | SIF_DISABLENOSCROLL, 0, 0, 0, 0, 0};
+  lines.nMax = static_cast<int>(Send(SCI_GETLINECOUNT)) - 1;
+  lines.nPage = static_cast<UINT>(std::max<LRESULT>(Send(SCI_LINESONSCREEN), 1));
+  lines.nPos = static_cast<int>(Send(SCI_GETFIRSTVISIBLELINE));
+  SetScrollInfo(vertical_, SB_CTL, &lines, TRUE);
+  SCROLLINFO columns{sizeof columns, SIF_ALL | SIF_DISABLENOSCROLL, 0, 0, 0, 0, 0};
+  columns.nPage = static_cast<UINT>(std::max(static_cast<int>(area.right), 1));
+  columns.nMax = std::max(static_cast<int>(Send(SCI_GETSCROLLWIDTH)), 1) - 1;
+  columns.nPos = static_cast<int>(Send(SCI_GETXOFFSET));
+  SetScrollInfo(horizontal_, SB_CTL, &columns, TRUE);
+}
+
+// A click or drag on a scroll bar moves the editor's view.
+void CodeList::Scroll(int bar, int request) {
+  const HWND control = bar == SB_VERT ? vertical_ : horizontal_;
+  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(control, SB_CTL, &info);
+  const int step = bar == SB_VERT ? 1 : kHorizontalStep;
+  const int page = std::max(static_cast<int>(info.nPage), 1);
+  int position = info.nPos;
+  switch (request) {
+    case SB_LINEUP:
+      position -= step;
+      break;
+    case SB_LINEDOWN:
+      position += step;
+      break;
+    case SB_PAGEUP:
+      position -= page;
+      break;
+    case SB_PAGEDOWN:
+      position += page;
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      position = info.nTrackPos;
+      break;
+    case SB_TOP:
+      position = info.nMin;
+      break;
+    case SB_BOTTOM:
+      position = info.nMax;
+      break;
+    default:
+      return;
+  }
+  position = std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - page + 1));
+  Send(bar == SB_VERT ? SCI_SETFIRSTVISIBLELINE : SCI_SETXOFFSET, position);
+  ShowScrollState();
+}
+
+LRESULT CodeList::Send(UINT message, WPARAM wparam, LPARAM lparam) {
+  return SendMessageW(editor_, message, wparam, lparam);
+}
+
+// Scintilla catches the std::bad_alloc of a change it could not make and keeps it as its status.
+void CodeList::ThrowIfOutOfMemory() {
+  if (Send(SCI_GETSTATUS) != SC_STATUS_BADALLOC) return;
+  Send(SCI_SETSTATUS, SC_STATUS_OK);
+  throw std::bad_alloc();
+}
+
+}  // namespace rumbalis::win32

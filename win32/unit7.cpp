@@ -1,0 +1,367 @@
+#include "win32/unit7.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <iterator>
+#include <new>
+#include <utility>
+
+#include "unit7_layout.h"  // made from ui/unit7.ui by form/generate_layout.py
+#include "win32/error_box.h"
+#include "win32/resources.h"
+#include "win32/wide_text.h"
+
+using rumbalis::form::Button;
+using rumbalis::form::Field;
+using rumbalis::form::ValueLabel;
+using rumbalis::win32::ControlDesign;
+using rumbalis::win32::ControlKind;
+using rumbalis::win32::kApplicationIcon;
+using rumbalis::win32::kControlDesigns;
+using rumbalis::win32::kFormDesign;
+using rumbalis::win32::kWindowIcon;
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TForm1";
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which the system sends
+
+constexpr std::pair<const wchar_t*, Button> kButtons[] = {
+    {L"Button1", Button::Button1},
+    {L"Button2", Button::Button2},
+    {L"Button3", Button::Button3},
+    {L"Button4", Button::Button4},
+};
+
+const wchar_t* NameOf(Field field) {
+  switch (field) {
+    case Field::Edit1:
+      return L"Edit1";
+    case Field::Edit2:
+      return L"Edit2";
+    case Field::Edit3:
+      return L"Edit3";
+    case Field::Edit4:
+      return L"Edit4";
+    case Field::Edit6:
+      break;
+  }
+  return L"Edit6";
+}
+
+const wchar_t* NameOf(ValueLabel label) {
+  switch (label) {
+    case ValueLabel::Label13:
+      return L"Label13";
+    case ValueLabel::Label14:
+      return L"Label14";
+    case ValueLabel::Label17:
+      break;
+  }
+  return L"Label17";
+}
+
+struct ControlClass {
+  const wchar_t* name;
+  DWORD style;
+  DWORD extended_style;
+};
+
+ControlClass ClassOf(ControlKind kind) {
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+  switch (kind) {
+    case ControlKind::Label:
+      return {L"STATIC", kChild | SS_LEFT, 0};
+    case ControlKind::PushButton:
+      return {L"BUTTON", kChild | BS_PUSHBUTTON, 0};
+    case ControlKind::EditField:
+      return {L"EDIT", kChild | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::GroupBox:
+      // Its children are in the keyboard order where the group box stands.
+      return {L"BUTTON", kChild | WS_CLIPCHILDREN | BS_GROUPBOX, WS_EX_CONTROLPARENT};
+    case ControlKind::CodeList:
+      break;
+  }
+  return {rumbalis::win32::CodeList::WindowClass(), kChild, WS_EX_CLIENTEDGE};
+}
+
+// The system's group box draws its frame and caption alone, leaving its background to the window
+// behind; as the parent of controls it must paint that itself.
+LRESULT CALLBACK PaintGroupBoxBackground(HWND box, UINT message, WPARAM wparam, LPARAM lparam,
+                                         UINT_PTR, DWORD_PTR) {
+  if (message == WM_ERASEBKGND) {
+    RECT area;
+    GetClientRect(box, &area);
+    FillRect(reinterpret_cast<HDC>(wparam), &area, GetSysColorBrush(COLOR_BTNFACE));
+    return 1;
+  }
+  return DefSubclassProc(box, message, wparam, lparam);
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kApplicationIcon));
+  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kWindowClass;
+  // Registered once; a second window finds it there.
+  if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    throw std::bad_alloc();
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)), L'\0');
+  const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size() + 1));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+void SetWindowTextOrThrow(HWND window, const std::wstring& text) {
+  if (!SetWindowTextW(window, text.c_str())) throw std::bad_alloc();
+}
+
+}  // namespace
+
+TForm1::TForm1(HINSTANCE instance, std::wstring title, HWND owner)
+    : title_(std::move(title)), fonts_(kFormDesign), owner_(owner) {
+  RegisterWindowClass(instance, WindowProcedure);
+  rumbalis::win32::CodeList::RegisterWindowClass(instance);
+  // The window's size is that with its frame and title bar: with the system's classic frame,
+  // the layout's client area lies inside; a thicker frame leaves a little less.
+  window_ =
+      CreateWindowExW(0, kWindowClass, kFormDesign.caption, kWindowStyle, kFormDesign.place.left,
+                      kFormDesign.place.top, fonts_.Scaled(kFormDesign.outer.width),
+                      fonts_.Scaled(kFormDesign.outer.height), owner_, nullptr, instance, this);
+  if (window_ == nullptr) throw std::bad_alloc();
+  try {
+    MakeControls(instance);
+  } catch (...) {
+    DestroyWindow(window_);
+    throw;
+  }
+  // The title bar shows the window icon; the taskbar and the task switcher the application's.
+  const auto icon = [instance](int id, int size) {
+    return reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON,
+                                               GetSystemMetrics(size), GetSystemMetrics(size), 0));
+  };
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, icon(kWindowIcon, SM_CXSMICON));
+  SendMessageW(window_, WM_SETICON, ICON_BIG, icon(kApplicationIcon, SM_CXICON));
+}
+
+TForm1::~TForm1() {
+  if (IsWindow(window_)) DestroyWindow(window_);
+}
+
+void TForm1::MakeControls(HINSTANCE instance) {
+  controls_.reserve(std::size(kControlDesigns));
+  for (const ControlDesign& design : kControlDesigns) {
+    const ControlClass controlClass = ClassOf(design.kind);
+    const HWND parent = *design.parent != L'\0' ? Control(design.parent) : window_;
+    const bool isCodeList = design.kind == ControlKind::CodeList;
+    const int id = kFirstControlId + static_cast<int>(controls_.size());
+    HWND control = CreateWindowExW(
+        controlClass.extended_style, controlClass.name, isCodeList ? L"" : design.text,
+        controlClass.style | (design.tab_stop ? WS_TABSTOP : 0), fonts_.Scaled(design.place.left),
+        fonts_.Scaled(design.place.top), fonts_.Scaled(design.place.width),
+        fonts_.Scaled(design.place.height), parent, reinterpret_cast<HMENU>(INT_PTR{id}), instance,
+        nullptr);
+    if (control == nullptr) throw std::bad_alloc();
+    controls_.push_back(control);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Font(design.font)), FALSE);
+    switch (design.kind) {
+      case ControlKind::Label:
+        FitLabel(control);
+        break;
+      case ControlKind::EditField:
+        SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit of its own
+        break;
+      case ControlKind::GroupBox:
+        SetWindowSubclass(control, PaintGroupBoxBackground, 0, 0);
+        break;
+      case ControlKind::CodeList:
+        Memo1.emplace(control, fonts_.Font(design.font), fonts_.PointsTimes100());
+        Memo1->Replace(rumbalis::win32::Narrow(design.text));
+        break;
+      default:
+        break;
+    }
+  }
+  // When the window is first activated, the focus goes to the first control of the keyboard
+  // order.
+  focus_ = GetNextDlgTabItem(window_, nullptr, FALSE);
+}
+
+HWND TForm1::Control(std::wstring_view name) const {
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    if (kControlDesigns[i].name == name) return controls_[i];
+  return nullptr;
+}
+
+// The window's control that is `window` or holds it (the code list's editor is inside its box).
+HWND TForm1::ControlHolding(HWND window) const {
+  for (; window != nullptr && window != window_; window = GetParent(window))
+    if (std::find(controls_.begin(), controls_.end(), window) != controls_.end()) return window;
+  return nullptr;
+}
+
+std::optional<Button> TForm1::ButtonOf(HWND control) const {
+  for (const auto& [name, button] : kButtons)
+    if (control != nullptr && Control(name) == control) return button;
+  return std::nullopt;
+}
+
+std::optional<Button> TForm1::ButtonWithAccessKey(wchar_t key) const {
+  const auto lower = static_cast<wchar_t>(
+      reinterpret_cast<UINT_PTR>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(key)))));
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (kControlDesigns[i].kind != ControlKind::PushButton) continue;
+    if (kControlDesigns[i].access_key == lower) return ButtonOf(controls_[i]);
+  }
+  return std::nullopt;
+}
+
+LRESULT CALLBACK TForm1::WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    form->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  return form->Handle(message, wparam, lparam);
+}
+
+LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (HIWORD(wparam) == BN_CLICKED) {
+        if (const auto button = ButtonOf(reinterpret_cast<HWND>(lparam))) {
+          commands_.Click(*button);
+          return 0;
+        }
+      }
+      break;
+    case WM_ACTIVATE:
+      // The control that had the focus has it again when the window is next active.
+      if (LOWORD(wparam) == WA_INACTIVE && IsChild(window_, GetFocus())) focus_ = GetFocus();
+      break;
+    case WM_SYSCOMMAND:
+      // The program is minimised, not the window alone: its taskbar entry is the owner's.
+      if ((wparam & 0xFFF0) == SC_MINIMIZE && owner_ != nullptr) {
+        ShowWindow(owner_, SW_MINIMIZE);
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      if (focus_ != nullptr && IsWindow(focus_)) SetFocus(focus_);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+      window_ = nullptr;
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wparam, lparam);
+}
+
+bool TForm1::HandleDialogKey(const MSG& message) {
+  if (window_ == nullptr || (message.hwnd != window_ && !IsChild(window_, message.hwnd)))
+    return false;
+  const auto held = [](int key) { return GetKeyState(key) < 0; };
+  if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && !held(VK_CONTROL) &&
+      !held(VK_MENU)) {
+    MoveFocus(held(VK_SHIFT));
+    return true;
+  }
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
+    if (const auto button = ButtonOf(GetFocus())) {
+      commands_.Click(*button);
+      return true;
+    }
+  }
+  // The button is clicked where the focus is: the focus stays (the system's dialog handling
+  // would move it to the button).
+  if (message.message == WM_SYSCHAR) {
+    if (const auto button = ButtonWithAccessKey(static_cast<wchar_t>(message.wParam))) {
+      commands_.Click(*button);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TForm1::MoveFocus(bool backwards) {
+  HWND next = GetNextDlgTabItem(window_, ControlHolding(GetFocus()), backwards ? TRUE : FALSE);
+  if (next == nullptr) return;
+  // An edit field entered by the keyboard has its whole text selected.
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    if (controls_[i] == next && kControlDesigns[i].kind == ControlKind::EditField)
+      SendMessageW(next, EM_SETSEL, 0, -1);
+  SetFocus(next);
+}
+
+// A label fits its text, as the layout's labels were made to: an empty one keeps the width of a
+// blank.
+void TForm1::FitLabel(HWND label) {
+  std::wstring text = WindowText(label);
+  if (text.empty()) text = L" ";
+  HDC context = GetDC(label);
+  HGDIOBJ before =
+      SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  RECT fitted{};
+  DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &fitted,
+            DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+  SelectObject(context, before);
+  ReleaseDC(label, context);
+  SetWindowPos(label, nullptr, 0, 0, fitted.right, fitted.bottom,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::string TForm1::FieldText(Field field) {
+  return rumbalis::win32::Narrow(WindowText(Control(NameOf(field))));
+}
+
+void TForm1::SetFieldText(Field field, std::string_view text) {
+  HWND edit = Control(NameOf(field));
+  SetWindowTextOrThrow(edit, rumbalis::win32::Widen(text));
+  SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+}
+
+void TForm1::SetLabelText(ValueLabel label, std::string_view text) {
+  HWND control = Control(NameOf(label));
+  SetWindowTextOrThrow(control, rumbalis::win32::Widen(text));
+  FitLabel(control);
+}
+
+void TForm1::EmptyCodeList() {
+  Memo1->Replace({});
+}
+
+void TForm1::AppendCodeLines(std::string_view text, std::size_t /*lines*/) {
+  Memo1->Append(text);
+}
+
+void TForm1::SelectWholeCodeList() {
+  Memo1->SelectAll();
+}
+
+void TForm1::CopyCodeListSelection() {
+  Memo1->CopySelection();
+}
+
+void TForm1::FocusCodeList() {
+  SetFocus(Control(L"Memo1"));
+}
+
+void TForm1::ShowError(std::string_view message) {
+  rumbalis::win32::ShowErrorBox(window_, title_, message);
+}
