@@ -14,8 +14,10 @@ packages=(
   desktop-file-utils appstream lintian man-db file
   clang libclang-rt-14-dev clang-format-14
 )
-# The web edition: emscripten builds the page, Chromium runs its tests (npm comes with node).
-packages+=(emscripten chromium)
+# The web edition: emscripten builds the page; its tests run in Chromium, Firefox ESR and WebKit
+# (WebKitGTK's WebDriver server and MiniBrowser, on Xvfb, the clipboard read with xclip). npm
+# comes with node.
+packages+=(emscripten chromium firefox-esr webkit2gtk-driver xclip)
 packages+=("$@")
 
 missing=()

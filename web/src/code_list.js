@@ -4,6 +4,8 @@
 import { EditorSelection, EditorState, Text, Transaction } from "@codemirror/state";
 import { EditorView, keymap } from "@codemirror/view";
 import { history, historyKeymap, insertNewline, standardKeymap } from "@codemirror/commands";
+import { ScrollBar } from "./scroll_bar.js";
+import { kAverageCharacterWidth, windowSelection } from "./window_selection.js";
 
 // Return breaks the line and nothing more: no indentation is carried over.
 const kKeys = [{ key: "Enter", run: insertNewline }, ...standardKeymap, ...historyKeymap];
@@ -16,6 +18,7 @@ export class CodeList {
     this.tabIndex = element.getAttribute("tabindex");
     element.removeAttribute("tabindex"); // the editing surface inside takes the keyboard
     this.view = new EditorView({ parent: element });
+    this.scrollBars = this.makeScrollBars();
     this.setText(element.dataset.startText ?? "");
     const list = this;
     Object.defineProperties(element, {
@@ -39,40 +42,62 @@ export class CodeList {
         history(),
         keymap.of(kKeys),
         EditorView.contentAttributes.of(attributes),
+        windowSelection(),
         EditorView.updateListener.of((update) => {
           if (update.docChanged) this.copyText = null;
-          if (update.geometryChanged) this.showScrollState();
+          if (update.geometryChanged) this.drawScrollBars();
         }),
       ],
     });
   }
 
-  // A scroll bar with nothing to scroll shows no thumb and grey arrows, as in the window.
-  showScrollState() {
+  // The vertical bar counts lines, as the window's: a page is the lines wholly in view, and an
+  // arrow scrolls one line. The horizontal one counts pixels; its arrows scroll by an average
+  // character, as the window's.
+  makeScrollBars() {
     const scroller = this.view.scrollDOM;
-    this.element.classList.toggle("scrolls-vertically", scroller.scrollHeight > scroller.clientHeight);
-    this.element.classList.toggle("scrolls-horizontally", scroller.scrollWidth > scroller.clientWidth);
+    const bars = [
+      new ScrollBar(scroller, "vertical", this.element, {
+        units: () => {
+          const size = this.view.defaultLineHeight;
+          return { total: this.view.state.doc.lines, page: Math.floor(scroller.clientHeight / size), size };
+        },
+      }),
+      new ScrollBar(scroller, "horizontal", this.element, {
+        units: () => ({ total: scroller.scrollWidth, page: scroller.clientWidth, size: 1 }),
+        arrowStep: kAverageCharacterWidth,
+      }),
+    ];
+    const corner = document.createElement("div");
+    corner.className = "scroll-corner";
+    this.element.append(corner);
+    // The list's width is known once its lines are laid out, after the change that made them.
+    new ResizeObserver(() => this.drawScrollBars()).observe(this.view.contentDOM);
+    return bars;
   }
 
-  // The lines, each followed by a line break, as the window's list holds them. `copyText`, when
-  // given, is the same list as Copiar código puts it on the clipboard: it is kept until the
-  // user's first edit, so that a long list is not put together again.
-  setLines(lines, copyText = null) {
-    this.setDoc(Text.of(lines.length ? [...lines, ""] : [""]));
-    this.copyText = copyText;
+  // With the editor's next reading of the layout, not one of its own.
+  drawScrollBars() {
+    this.view.requestMeasure({
+      key: this.scrollBars,
+      read: () => this.scrollBars.forEach((bar) => bar.measure()),
+      write: () => this.scrollBars.forEach((bar) => bar.draw()),
+    });
   }
 
   // Lines added at the end of the list: `text` holds them, each followed by a carriage return
-  // and a line feed. The program's additions leave nothing for Undo.
+  // and a line feed. The program's additions leave nothing for Undo. Added to an empty list,
+  // `text` is kept as the list's copy for the clipboard until the user's first edit, so that a
+  // long list is not put together again.
   appendLines(text) {
-    const lines = linesOf(text);
     const doc = this.view.state.doc;
     if (doc.length === 0) {
-      this.setLines(lines, text);
+      this.setDoc(documentOf(text));
+      this.copyText = text;
       return;
     }
     this.view.dispatch({
-      changes: { from: doc.length, insert: Text.of([...lines, ""]) },
+      changes: { from: doc.length, insert: documentOf(text) },
       annotations: Transaction.addToHistory.of(false),
     });
   }
@@ -84,17 +109,17 @@ export class CodeList {
   setDoc(doc) {
     this.view.setState(this.stateOf(doc));
     this.copyText = null;
-    this.showScrollState();
+    this.drawScrollBars();
   }
 
   // Makes an editor document of a list and drops it: the browser compiles that work at its best
   // before the first long list.
   warmUp(text) {
-    return EditorState.create({ doc: Text.of([...linesOf(text), ""]) }).doc.lines;
+    return EditorState.create({ doc: documentOf(text) }).doc.lines;
   }
 
   empty() {
-    this.setLines([]);
+    this.setDoc(Text.empty);
   }
 
   // The whole text with a carriage return and a line feed for every line break, as the window
@@ -105,8 +130,9 @@ export class CodeList {
     return doc.sliceString(0, doc.length, "\r\n");
   }
 
+  // The caret at the start, as the window leaves it.
   selectAll() {
-    this.view.dispatch({ selection: EditorSelection.single(0, this.view.state.doc.length) });
+    this.view.dispatch({ selection: EditorSelection.single(this.view.state.doc.length, 0) });
   }
 
   focus() {
@@ -114,9 +140,8 @@ export class CodeList {
   }
 }
 
-// The lines of a text in which each line is followed by a carriage return and a line feed.
-function linesOf(text) {
-  const lines = text.split("\r\n");
-  lines.pop(); // what follows the last line break
-  return lines;
+// The editor document of a text in which each line is followed by a carriage return and a line
+// feed: its lines, then the empty line after the last line break, where the caret can go.
+function documentOf(text) {
+  return Text.of(text.split("\r\n"));
 }

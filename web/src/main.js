@@ -1,6 +1,7 @@
 // The page's start: the code list, the error box, the controls that the window's commands (in
 // the WebAssembly module) work on, the buttons and keys that run them, and the focus on the first
 // control of the keyboard order.
+import { centreCaptionsOnWholePixels } from "./button_captions.js";
 import { CodeList } from "./code_list.js";
 import { ErrorBox } from "./error_box.js";
 import { bindAccessKeys, returnClicksOnce, tabGoesRound } from "./keyboard.js";
@@ -18,11 +19,14 @@ const core = createRumbalisCore().then((module) => {
   ready = module;
   return module;
 });
-// Both faces at once: a value label's first bold text shows in FreeSans from its first frame.
-document.fonts.load(`bold 13px FreeSans`);
-document.fonts.load(`11px FreeSans`);
 
 const buttons = ["Button1", "Button2", "Button3", "Button4"].map((name) => document.getElementById(name));
+
+// Both faces at once: a value label's first bold text shows in FreeSans from its first frame.
+// The captions are measured in the window's face.
+const fonts = Promise.all([document.fonts.load(`bold 13px FreeSans`), document.fonts.load(`11px FreeSans`)]);
+const captionsPlaced = fonts.then(() => centreCaptionsOnWholePixels(buttons));
+
 // The module runs the command, its failures and its error box included: at once, within the
 // click, as the window does, or once it is ready for a click that came before.
 const click = (button) => {
@@ -42,4 +46,4 @@ tabGoesRound(window, stops);
 stops[0]?.focus();
 
 // For the page's tests and for scripts that drive the page: resolves once Calculate can run.
-window.rumbalisReady = core.then(() => true);
+window.rumbalisReady = Promise.all([core, captionsPlaced]).then(() => true);

@@ -1,11 +1,12 @@
-// The four commands by mouse and keyboard: what each changes, where the focus is afterwards,
-// the clipboard's bytes, the error box, and the list's bounds. As the window's own tests check
-// the window (tests/ui/window_commands_test.cpp).
+// The four commands bound to the page's buttons and keys: what each shows on the page, where
+// the focus is afterwards, the clipboard's bytes, and the error box, which keeps the keyboard.
+// The commands' own rules (what each changes, the failure rule, the list's bounds) are tested
+// once for every front end, in tests/form/.
 import assert from "node:assert/strict";
 import { after, before, beforeEach, describe, test } from "node:test";
 import {
-  clickControl, clipboardBytes, errorBoxOf, fillFields, focusedControl, grantClipboard,
-  launchBrowser, openPage, pressAltLetter, servePage, settle, textsOf,
+  clickControl, clipboardBytes, errorBoxOf, fillFields, focusedControl, settle, startPageUnderTest,
+  stopPageUnderTest, textsOf,
 } from "./support/browser.mjs";
 
 const kWorkedExampleLines =
@@ -16,19 +17,9 @@ const kWorkedExample = { Edit1: "-58.5", Edit2: "-34.6", Edit3: "-58.49", Edit4:
 const crlf = (text) => Buffer.from(text.replace(/\n/g, "\r\n"), "utf8");
 
 let browser, server, page;
-before(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
-  await grantClipboard(browser, server.origin);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-beforeEach(async () => {
-  await page?.close();
-  page = await openPage(browser, server.url);
-});
+before(async () => ({ server, browser, page } = await startPageUnderTest({ clipboard: true })));
+after(() => stopPageUnderTest({ server, browser }));
+beforeEach(() => page.goto(server.url)); // afresh
 
 const texts = (...names) => textsOf(page, names);
 const values = () => texts("Label17", "Label14", "Label13");
@@ -40,7 +31,7 @@ const focusOn = (name) => page.evaluate((name) => {
 
 // Types into a field as the user does: the old text selected and typed over.
 async function typeInto(name, text) {
-  await page.click(`#${name}`, { count: 3 });
+  await page.click(`#${name}`);
   await page.keyboard.down("Control");
   await page.keyboard.press("KeyA");
   await page.keyboard.up("Control");
@@ -60,17 +51,7 @@ test("typed coordinates and a click on Calcular give the values and the marker l
   assert.deepEqual(await values(), { Label17: "   1.1", Label14: "     4", Label13: "63.4" });
   assert.equal(await listText(), kWorkedExampleLines);
   assert.equal(await focusedControl(page), "Button1");
-  assert.equal(page.pageErrors.length, 0, String(page.pageErrors));
-});
-
-test("Calcular straight after the start takes every coordinate as 0 and keeps the focus", async () => {
-  await focusOn("Edit3");
-  await pressAltLetter(page, "c");
-  await settle(page);
-  assert.deepEqual(await values(), { Label17: "   0.0", Label14: "     0", Label13: "180.0" });
-  assert.equal(await listText(), "");
-  assert.equal((await texts("Edit1")).Edit1, "Edit1");
-  assert.equal(await focusedControl(page), "Edit3");
+  assert.deepEqual(await page.pageErrors(), []);
 });
 
 describe("Copiar código", () => {
@@ -114,18 +95,18 @@ describe("Copiar código", () => {
   });
 
   test("where the browser offers no asynchronous clipboard, the copy command puts the same bytes", async () => {
-    await fillFields(page, kWorkedExample);
+    // A name of its own: no earlier test put these lines on the clipboard.
+    await fillFields(page, { ...kWorkedExample, Edit6: "Respaldo" });
     await clickControl(page, "Button1");
     await page.evaluate(() => {
-      window.savedClipboard = navigator.clipboard;
+      window.clipboardProperty = Object.getOwnPropertyDescriptor(Navigator.prototype, "clipboard");
       Object.defineProperty(Navigator.prototype, "clipboard", { get: () => undefined, configurable: true });
     });
     await clickControl(page, "Button3");
-    const bytes = await page.evaluate(async () => {
-      const blob = await (await window.savedClipboard.read())[0].getType("text/plain");
-      return [...new Uint8Array(await blob.arrayBuffer())];
+    await page.evaluate(() => {
+      Object.defineProperty(Navigator.prototype, "clipboard", window.clipboardProperty);
     });
-    assert.deepEqual(Buffer.from(bytes), crlf(kWorkedExampleLines));
+    assert.deepEqual(await clipboardBytes(page), crlf(kWorkedExampleLines.replace(/Hito/g, "Respaldo")));
     assert.equal(await focusedControl(page), "Memo1");
   });
 });
@@ -134,7 +115,7 @@ test("Limpiar Todo empties the fields, the list and the values with no way back"
   await fillFields(page, kWorkedExample);
   await clickControl(page, "Button1");
   await focusOn("Edit2");
-  await pressAltLetter(page, "l");
+  await page.pressAltLetter("l");
   await settle(page);
   assert.deepEqual(await texts("Edit1", "Edit2", "Edit3", "Edit4", "Edit6", "Memo1"),
     { Edit1: "", Edit2: "", Edit3: "", Edit4: "", Edit6: "", Memo1: "" });
@@ -147,17 +128,12 @@ test("Limpiar Todo empties the fields, the list and the values with no way back"
   await page.keyboard.type("-58.5");
   await focusOn("Memo1");
   await page.keyboard.type("Hito");
-  await pressAltLetter(page, "l");
+  await page.pressAltLetter("l");
   await settle(page);
   await pressCtrl("KeyZ");
   await focusOn("Edit1");
   await pressCtrl("KeyZ");
   assert.deepEqual(await texts("Edit1", "Memo1"), { Edit1: "", Memo1: "" });
-
-  // An empty coordinate counts as 0 and the marker name is empty.
-  await fillFields(page, { Edit4: "0.01" });
-  await clickControl(page, "Button1");
-  assert.equal((await listText()).split("\n")[0], "Marker ( 0.00000 0.00250 1 2 )");
 });
 
 test("Próximo Tramo makes the arrival the start, as typed, and empties the rest", async () => {
@@ -171,10 +147,6 @@ test("Próximo Tramo makes the arrival the start, as typed, and empties the rest
   assert.deepEqual(await texts("Edit1", "Edit2", "Edit3", "Edit4", "Edit6", "Memo1"),
     { Edit1: "-58.49", Edit2: "-34,5", Edit3: "", Edit4: "", Edit6: "", Memo1: "" });
   assert.deepEqual(await values(), { Label17: "   1.1", Label14: "     4", Label13: "63.4" });
-
-  await clickControl(page, "Button4");
-  assert.equal(await focusedControl(page), "Button4");
-  assert.deepEqual(await texts("Edit1", "Edit2", "Edit3", "Edit4"), { Edit1: "", Edit2: "", Edit3: "", Edit4: "" });
 });
 
 describe("keys work from any control, and only Copiar código moves the focus", () => {
@@ -190,7 +162,7 @@ describe("keys work from any control, and only Copiar código moves the focus", 
   for (const [row, from, keys, changed, expected, focusAfter] of rows) {
     test(row, async () => {
       await focusOn(from);
-      if (keys.startsWith("Alt+")) await pressAltLetter(page, keys.slice(4));
+      if (keys.startsWith("Alt+")) await page.pressAltLetter(keys.slice(4));
       else await page.keyboard.press(keys);
       await settle(page);
       assert.equal((await texts(changed))[changed], expected);
@@ -201,7 +173,7 @@ describe("keys work from any control, and only Copiar código moves the focus", 
 
   test("Alt with a letter that is no access key runs no command", async () => {
     await focusOn("Button1");
-    await pressAltLetter(page, "q");
+    await page.pressAltLetter("q");
     await settle(page);
     assert.deepEqual(await texts("Edit1", "Edit3", "Memo1", "Label13"), { Edit1: "Edit1", Edit3: "Edit3", Memo1: "Memo1\n", Label13: "" });
     assert.equal(await focusedControl(page), "Button1");
@@ -209,18 +181,18 @@ describe("keys work from any control, and only Copiar código moves the focus", 
 });
 
 describe("the error box", () => {
-  test("a failing Calcular shows the message with its full stop in a modal box; Return closes it", async () => {
+  test("a failing Calcular shows the message with its full stop in a modal box", async () => {
     await fillFields(page, kWorkedExample);
     await clickControl(page, "Button1");
     await fillFields(page, { Edit2: "0", Edit4: "1e307" });
     await focusOn("Edit4");
-    await pressAltLetter(page, "c");
+    await page.pressAltLetter("c");
     await settle(page);
     assert.deepEqual(await errorBoxOf(page), {
       open: true, modal: true, title: "Rumbalis", message: "Floating point overflow.", stopSign: true, buttons: ["OK"],
     });
     // The box takes the keys: the window's access keys wait until it is closed.
-    await pressAltLetter(page, "l");
+    await page.pressAltLetter("l");
     await settle(page);
     assert.equal((await texts("Edit1")).Edit1, "-58.5");
 
@@ -228,27 +200,60 @@ describe("the error box", () => {
     await settle(page);
     assert.equal((await errorBoxOf(page)).open, false);
     assert.equal(await focusedControl(page), "Edit4");
-    // The list was emptied before the error; the values it did not reach stay.
-    assert.equal(await listText(), "");
+    // What the command showed before it failed stays shown; the window works on.
     assert.deepEqual(await values(), { Label17: "   1.1", Label14: "     4", Label13: "63.4" });
-    assert.deepEqual(await texts("Edit2", "Edit4"), { Edit2: "0", Edit4: "1e307" });
-
     await fillFields(page, kWorkedExample);
     await clickControl(page, "Button1");
     assert.equal(await listText(), kWorkedExampleLines);
   });
 
-  test("an error before the list is emptied leaves the list as it was", async () => {
-    await fillFields(page, kWorkedExample);
-    await clickControl(page, "Button1");
-    await fillFields(page, { Edit1: "1e400" }); // no double holds it
-    await clickControl(page, "Button1");
-    assert.equal((await errorBoxOf(page)).message, "Floating point overflow.");
-    await page.keyboard.press("Enter");
-    await settle(page);
-    assert.equal(await listText(), kWorkedExampleLines);
-    assert.equal(await focusedControl(page), "Button1");
-  });
+  // Where the focus goes while the box is open, and how it closes. Whatever happens in between,
+  // OK keeps the focus, and the control that had it before the command gets it back.
+  const rows = [
+    // name, how the command starts, what happens while the box is open, the closing key
+    ["a click on the message, then Return", "Alt+c", "click the message", "Enter"],
+    ["a click on the window behind the box, then Return", "Alt+c", "click Limpiar Todo behind", "Enter"],
+    ["Tab from OK, then Return", "Alt+c", "Tab", "Enter"],
+    ["Shift+Tab from OK, then Space", "Alt+c", "Shift+Tab", "Space"],
+    ["Escape", "Alt+c", "nothing", "Escape"],
+    ["Calcular clicked, a click on the title, then Space", "click", "click the title", "Space"],
+  ];
+  for (const [row, start, meanwhile, closingKey] of rows) {
+    test(`keeps the keyboard: ${row}`, async () => {
+      await fillFields(page, { Edit1: "1e5000" }); // no double holds it
+      await focusOn("Edit3");
+      if (start === "click") await page.click("#Button1");
+      else await page.pressAltLetter("c");
+      await settle(page);
+      assert.equal((await errorBoxOf(page)).open, true);
+      const before = start === "click" ? "Button1" : "Edit3";
+
+      if (meanwhile === "Tab") {
+        await page.keyboard.press("Tab");
+      } else if (meanwhile === "Shift+Tab") {
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("Tab");
+        await page.keyboard.up("Shift");
+      } else if (meanwhile !== "nothing") {
+        const target = { "click the message": "#ErrorBoxMessage", "click the title": "#ErrorBoxTitle",
+          "click Limpiar Todo behind": "#Button2" }[meanwhile];
+        const [x, y] = await page.evaluate((target) => {
+          const box = document.querySelector(target).getBoundingClientRect();
+          return [box.left + box.width / 2, box.top + box.height / 2];
+        }, target);
+        await page.mouse.click(x, y);
+      }
+      await settle(page);
+      assert.equal(await page.evaluate(() => document.activeElement?.textContent), "OK", "the focus is on OK");
+
+      await page.keyboard.press(closingKey);
+      await settle(page);
+      assert.equal((await errorBoxOf(page)).open, false);
+      assert.equal(await focusedControl(page), before);
+      // Neither the click behind the box nor the closing key ran a command.
+      assert.deepEqual(await texts("Edit1", "Edit3", "Memo1"), { Edit1: "1e5000", Edit3: "Edit3", Memo1: "Memo1\n" });
+    });
+  }
 
   for (const [row, arrivalLat, name, count] of [
     ["millions of lines", "100000", "Hito", "44444444"],
@@ -265,10 +270,6 @@ describe("the error box", () => {
       await settle(page);
       assert.equal(await listText(), "");
       assert.deepEqual(await texts("Label14", "Label13"), { Label14: count, Label13: "0.0" });
-
-      await fillFields(page, kWorkedExample);
-      await clickControl(page, "Button1");
-      assert.equal(await listText(), kWorkedExampleLines);
     });
   }
 });

@@ -5,20 +5,13 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
-import { focusedControl, launchBrowser, openPage, pagePath, servePage } from "./support/browser.mjs";
+import { engine, focusedControl, pagePath, startPageUnderTest, stopPageUnderTest } from "./support/browser.mjs";
 
 const layoutFile = readFileSync(process.env.RUMBALIS_UI, "utf8"); // ui/unit7.ui
 
 let browser, server, page;
-before(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
-  page = await openPage(browser, server.url);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+before(async () => ({ server, browser, page } = await startPageUnderTest()));
+after(() => stopPageUnderTest({ server, browser }));
 
 // Each control of the layout file, read here on its own (the browser's XML parser), beside what
 // the page shows of it: its box relative to its parent, its text, its font.
@@ -148,70 +141,65 @@ test("the page's own fonts, regular and bold, are loaded: none is needed from th
 test("keyboard order as designed: the focus starts on Calcular, Tab and Shift+Tab go round", async () => {
   const order = [...layoutFile.matchAll(/<tabstop>(\w+)<\/tabstop>/g)].map((m) => m[1]);
   assert.deepEqual(order, ["Button1", "Button2", "Memo1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit6", "Button3", "Button4"]);
-  const fresh = await openPage(browser, server.url);
-  try {
-    assert.equal(await focusedControl(fresh), "Button1");
-    for (let step = 1; step <= order.length; ++step) {
-      await fresh.keyboard.press("Tab");
-      assert.equal(await focusedControl(fresh), order[step % order.length], `Tab ${step}`);
-    }
-    for (let step = order.length - 1; step >= 0; --step) {
-      await fresh.keyboard.down("Shift");
-      await fresh.keyboard.press("Tab");
-      await fresh.keyboard.up("Shift");
-      assert.equal(await focusedControl(fresh), order[step], `Shift+Tab to ${order[step]}`);
-    }
-  } finally {
-    await fresh.close();
+  await page.goto(server.url); // afresh
+  assert.equal(await focusedControl(page), "Button1");
+  for (let step = 1; step <= order.length; ++step) {
+    await page.keyboard.press("Tab");
+    assert.equal(await focusedControl(page), order[step % order.length], `Tab ${step}`);
+  }
+  for (let step = order.length - 1; step >= 0; --step) {
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    assert.equal(await focusedControl(page), order[step], `Shift+Tab to ${order[step]}`);
   }
 });
 
 test("Tab into a field selects its text; a click places the caret", async () => {
-  const fresh = await openPage(browser, server.url);
-  try {
-    await fresh.evaluate(() => document.querySelector("#Memo1 [contenteditable]").focus());
-    await fresh.keyboard.press("Tab");
-    assert.deepEqual(await fresh.evaluate(() => {
-      const field = document.activeElement;
-      return [field.id, field.value.slice(field.selectionStart, field.selectionEnd)];
-    }), ["Edit1", "Edit1"]);
-    const box = await (await fresh.$("#Edit2")).boundingBox();
-    await fresh.mouse.click(box.x + 4, box.y + box.height / 2);
-    assert.deepEqual(await fresh.evaluate(() => {
-      const field = document.activeElement;
-      return [field.id, field.selectionStart, field.selectionEnd];
-    }), ["Edit2", 0, 0]);
-  } finally {
-    await fresh.close();
-  }
+  await page.goto(server.url);
+  await page.evaluate(() => document.querySelector("#Memo1 [contenteditable]").focus());
+  await page.keyboard.press("Tab");
+  assert.deepEqual(await page.evaluate(() => {
+    const field = document.activeElement;
+    return [field.id, field.value.slice(field.selectionStart, field.selectionEnd)];
+  }), ["Edit1", "Edit1"]);
+  const box = await page.evaluate(() => {
+    const r = document.getElementById("Edit2").getBoundingClientRect();
+    return { x: r.left, y: r.top, height: r.height };
+  });
+  await page.mouse.click(box.x + 4, box.y + box.height / 2);
+  assert.deepEqual(await page.evaluate(() => {
+    const field = document.activeElement;
+    return [field.id, field.selectionStart, field.selectionEnd];
+  }), ["Edit2", 0, 0]);
 });
 
 test("from a web server it asks for the page alone", async () => {
-  const fresh = await openPage(browser, server.url);
+  await page.goto(server.url);
   await new Promise((resolve) => setTimeout(resolve, 500)); // a browser asks for an icon after loading
-  await fresh.close();
   assert.ok(server.requests.length >= 1);
   assert.deepEqual([...new Set(server.requests)], [new URL(server.url).pathname]);
 });
 
-test("opened from the disk with no network, it loads nothing and calculates", async () => {
-  const fresh = await browser.newPage();
-  try {
-    const requests = [];
-    fresh.on("request", (request) => requests.push(request.url()));
-    await fresh.setOfflineMode(true);
-    await fresh.goto(pathToFileURL(pagePath).href, { waitUntil: "load" });
-    await fresh.evaluate(() => window.rumbalisReady);
-    assert.deepEqual(requests.filter((url) => !url.startsWith("data:")), [pathToFileURL(pagePath).href]);
-    await fresh.evaluate(() => {
-      const values = { Edit1: "-58.5", Edit2: "-34.6", Edit3: "-58.49", Edit4: "-34.595", Edit6: "Hito" };
-      for (const [name, text] of Object.entries(values)) document.getElementById(name).value = text;
-    });
-    await fresh.click("#Button1");
-    await fresh.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
-    assert.equal(await fresh.evaluate(() => document.getElementById("Memo1").value.split("\n")[0]),
-      "Marker ( -58.49750 -34.59875 Hito1 2 )");
-  } finally {
-    await fresh.close();
+test("opened from the disk with no network, it loads nothing and calculates", async (t) => {
+  const fileUrl = pathToFileURL(pagePath).href;
+  const requests = await page.watchRequests();
+  await page.goto(fileUrl);
+  if (requests === null) {
+    t.diagnostic(`${engine}: its driver shows no requests, nor cuts the network; the page's own ` +
+      "record of what it fetched is checked instead");
+  } else {
+    assert.deepEqual(requests.filter((url) => !url.startsWith("data:") && url !== fileUrl), []);
   }
+  // Everything the page fetched, by any means, as the page itself records it.
+  assert.deepEqual(await page.evaluate(() => performance.getEntriesByType("resource")
+    .map((entry) => entry.name).filter((name) => !name.startsWith("data:"))), []);
+  await page.evaluate(() => {
+    const values = { Edit1: "-58.5", Edit2: "-34.6", Edit3: "-58.49", Edit4: "-34.595", Edit6: "Hito" };
+    for (const [name, text] of Object.entries(values)) document.getElementById(name).value = text;
+  });
+  await page.click("#Button1");
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+  assert.equal(await page.evaluate(() => document.getElementById("Memo1").value.split("\n")[0]),
+    "Marker ( -58.49750 -34.59875 Hito1 2 )");
 });

@@ -2,6 +2,10 @@
 # Makes the screenshots of the real window that the page's screenshot test compares with:
 #   reference/window-start.png           the window as it opens
 #   reference/window-worked-example.png  after Calcular on the worked example, clicked
+#   reference/window-copied.png          then after Copiar código: the list selected
+#   reference/window-long-list.png       0 0 to 0 360 (159,999 lines): the shortest thumb
+#   reference/window-medium-list.png     0 0 to 0 0.25 with a long name (107 lines wider than
+#                                        the list): both thumbs as long as the share in view
 # Run after the release build, when the window's look or layout changes, and look at them:
 #   web/tests/make_window_reference.sh [build/release/app/rumbalis]
 # Needs a virtual X server, xdotool and imagemagick (xvfb, xdotool, imagemagick).
@@ -33,16 +37,37 @@ shot() {
 
 shot window-start.png
 
-# Each field by a click at its middle: its text selected and typed over.
+# Each field by a click at its middle: its text selected and typed over, then shown from its
+# start (Home), as the page's test sets it.
 type_into() {
   xdotool mousemove "$1" "$2" click 1
   xdotool key ctrl+a
   xdotool type --delay 30 -- "$3"
+  xdotool key Home
 }
-type_into 96 90 "-58.5"
-type_into 216 90 "-34.6"
-type_into 96 146 "-58.49"
-type_into 216 146 "-34.595"
-type_into 184 198 "Hito"
-xdotool mousemove 64 324 click 1
+# The five fields, then a click on Calcular.
+calculate() {
+  type_into 96 90 "$1"
+  type_into 216 90 "$2"
+  type_into 96 146 "$3"
+  type_into 216 146 "$4"
+  type_into 184 198 "$5"
+  xdotool mousemove 64 324 click 1
+  sleep 1
+}
+calculate -58.5 -34.6 -58.49 -34.595 Hito
 shot window-worked-example.png
+xdotool mousemove 192 324 click 1
+# The caret blinks at the start of the list: taken while it is off, as the page's test takes
+# the page.
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+  shot window-copied.png
+  [ "$(convert "$here/reference/window-copied.png" -crop 1x1+291+62 -format '%[hex:p]' info:)" != 000000 ] && break
+  sleep 0.3
+done
+# The long list before the wide one: the window's horizontal bar keeps the widest line it has
+# shown.
+calculate 0 0 0 360 P
+shot window-long-list.png
+calculate 0 0 0 0.25 "Hito de la ruta nacional 40"
+shot window-medium-list.png

@@ -6,21 +6,14 @@ import { execFile } from "node:child_process";
 import { existsSync } from "node:fs";
 import { after, before, test } from "node:test";
 import { promisify } from "node:util";
-import { launchBrowser, openPage, servePage } from "./support/browser.mjs";
+import { startPageUnderTest, stopPageUnderTest } from "./support/browser.mjs";
 
 const cli = process.env.RUMBALIS_CLI;
 if (!cli || !existsSync(cli)) throw new Error(`RUMBALIS_CLI: rumbalis-cli of the release build (not found: ${cli})`);
 
 let browser, server, page;
-before(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
-  page = await openPage(browser, server.url);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+before(async () => ({ server, browser, page } = await startPageUnderTest()));
+after(() => stopPageUnderTest({ server, browser }));
 
 // What rumbalis-cli prints for the five texts: the summary and lines, and an error's message.
 async function cliOutput(texts) {

@@ -1,86 +1,64 @@
-// The page in headless Chromium for the tests: the browser started with a fresh profile and no
-// network of its own, the page served from 127.0.0.1 (an http origin, where the clipboard can be
-// granted), and the few inputs that puppeteer cannot send by itself.
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { createServer } from "node:http";
-import { tmpdir } from "node:os";
-import { basename, join } from "node:path";
-import puppeteer from "puppeteer-core";
+// The page in a browser for the tests: Chromium, Firefox or WebKit, as RUMBALIS_BROWSER names
+// it, each the one Debian ships. Whichever it is, the tests see one small page interface
+// (puppeteer_browser.mjs and webkit_browser.mjs): goto, evaluate, click, keyboard, mouse,
+// pressAltLetter, screenshotOf, clipboardBytes, pageErrors, watchRequests and close. The
+// helpers below work the same in all three.
+import { launchPuppeteerBrowser } from "./puppeteer_browser.mjs";
+import { launchWebKitBrowser } from "./webkit_browser.mjs";
 
-export const pagePath = process.env.RUMBALIS_PAGE;
-if (!pagePath) throw new Error("RUMBALIS_PAGE: the built page (build/web/rumbalis.html)");
+import { servePage } from "./page_server.mjs";
 
-// Serves the page file alone, as any static host would; `requests` lists what was asked for.
-export async function servePage() {
-  const body = readFileSync(pagePath);
-  const name = `/${basename(pagePath)}`;
-  const requests = [];
-  const server = createServer((request, response) => {
-    requests.push(request.url);
-    if (request.url !== name) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": "text/html; charset=utf-8" }).end(body);
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  const url = `http://127.0.0.1:${server.address().port}${name}`;
-  return { url, origin: new URL(url).origin, requests, close: () => new Promise((r) => server.close(r)) };
+export { pagePath, servePage } from "./page_server.mjs";
+
+export const engine = process.env.RUMBALIS_BROWSER || "chromium";
+
+export function launchBrowser(name = engine) {
+  const programs = process.env;
+  switch (name) {
+    case "chromium":
+      return launchPuppeteerBrowser(name, programs.RUMBALIS_CHROMIUM || "/usr/bin/chromium");
+    case "firefox":
+      return launchPuppeteerBrowser(name, programs.RUMBALIS_FIREFOX || "/usr/lib/firefox-esr/firefox-esr");
+    case "webkit":
+      return launchWebKitBrowser({
+        driverProgram: programs.RUMBALIS_WEBKIT_DRIVER || "WebKitWebDriver",
+        miniBrowser: programs.RUMBALIS_MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
+      });
+    default:
+      throw new Error(`RUMBALIS_BROWSER: chromium, firefox or webkit, not ${name}`);
+  }
 }
 
-export async function launchBrowser() {
-  const profile = mkdtempSync(join(tmpdir(), "rumbalis-chromium-"));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.RUMBALIS_CHROMIUM || "/usr/bin/chromium",
-    headless: true,
-    ignoreDefaultArgs: ["--hide-scrollbars"], // the list's scroll bars are part of the window
-    userDataDir: profile,
-    args: [
-      "--no-sandbox", // tests run as root
-      "--disable-gpu",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-    ],
-  });
-  const close = browser.close.bind(browser);
-  browser.close = async () => {
-    await close();
-    rmSync(profile, { recursive: true, force: true });
-  };
-  return browser;
-}
-
-// A new tab with the page loaded and its calculation ready.
+// A new page with the page loaded and its calculation ready.
 export async function openPage(browser, url, { width = 800, height = 600 } = {}) {
-  const page = await browser.newPage();
-  await page.setViewport({ width, height });
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error));
-  page.pageErrors = errors;
-  await page.goto(url, { waitUntil: "load" });
-  await page.evaluate(() => window.rumbalisReady);
+  const page = await browser.newPage({ width, height });
+  await page.goto(url);
   return page;
+}
+
+// For one test file: the page served and opened in a browser started for it; with `clipboard`
+// the page may use the clipboard. stopPageUnderTest ends both.
+export async function startPageUnderTest({ clipboard = false } = {}) {
+  const server = await servePage();
+  let browser = null;
+  try {
+    browser = await launchBrowser();
+    if (clipboard) await browser.grantClipboard(server.origin);
+    return { server, browser, page: await openPage(browser, server.url) };
+  } catch (error) {
+    await stopPageUnderTest({ server, browser });
+    throw error;
+  }
+}
+
+export async function stopPageUnderTest({ server, browser }) {
+  await browser?.close();
+  await server?.close();
 }
 
 // The control that has the focus: the element of the layout that holds it.
 export function focusedControl(page) {
   return page.evaluate(() => document.activeElement?.closest("[id]")?.id ?? "");
-}
-
-// Alt and a letter as the keyboard sends it: a key press, the character it types, the release.
-// Puppeteer's own key presses send no character while Alt is held.
-export async function pressAltLetter(page, letter) {
-  const session = await page.createCDPSession();
-  const key = letter.toLowerCase();
-  const code = `Key${key.toUpperCase()}`;
-  const keyCode = key.toUpperCase().charCodeAt(0);
-  const common = { modifiers: 1, key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
-  await session.send("Input.dispatchKeyEvent", { type: "rawKeyDown", ...common });
-  await session.send("Input.dispatchKeyEvent", { type: "char", text: key, unmodifiedText: key, ...common });
-  await session.send("Input.dispatchKeyEvent", { type: "keyUp", ...common });
-  await session.detach();
 }
 
 // Sets the five fields as typed text would, all at once (typing each is for the typing tests).
@@ -112,22 +90,8 @@ export function settle(page) {
 }
 
 // The clipboard's text as bytes (UTF-8), as another program would read them.
-export async function clipboardBytes(page) {
-  const bytes = await page.evaluate(async () => {
-    for (const item of await navigator.clipboard.read()) {
-      if (item.types.includes("text/plain")) {
-        return [...new Uint8Array(await (await item.getType("text/plain")).arrayBuffer())];
-      }
-    }
-    return null;
-  });
-  return bytes === null ? null : Buffer.from(bytes);
-}
-
-export function grantClipboard(browser, origin) {
-  return browser
-    .defaultBrowserContext()
-    .overridePermissions(origin, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+export function clipboardBytes(page) {
+  return page.clipboardBytes();
 }
 
 // The error box as the user sees it: whether it is open and modal, its title, message, icon
