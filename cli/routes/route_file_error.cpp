@@ -4,8 +4,10 @@ namespace rumbalis::cli {
 
 std::string Quoted(std::string_view text) {
   constexpr std::size_t kLongest = 40;
-  if (text.size() <= kLongest) return "\"" + std::string(text) + "\"";
-  return "\"" + std::string(text.substr(0, kLongest)) + "...\"";
+  std::string quoted(1, '"');
+  quoted.append(text.substr(0, kLongest));
+  quoted.append(text.size() > kLongest ? "...\"" : "\"");
+  return quoted;
 }
 
 }  // namespace rumbalis::cli
