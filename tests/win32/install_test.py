@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The Windows package as a user meets it, in a Windows of its own (a new wine prefix, with a
-virtual screen): the zip holds the two programs and nothing else; an older version, installed
-silently, is replaced by this one; the programs land in Program Files, the Start menu shortcut
+virtual screen): the zip holds the package's files (the two programs, their licence and the
+notices of what is built into them) and nothing else; an older version, installed silently, is
+replaced by this one; those files land in Program Files, the Start menu shortcut
 carries the application icon and starts the window; the list of programs shows one entry, this
 version; the older package then refuses to install over it; silent removal leaves neither the
 files, the shortcut nor the entry.
 
     install_test.py --wine WINE64 --wxs WXS --msi MSI --zip ZIP
-                    --programs RUMBALIS_EXE RUMBALIS_CLI_EXE --icon ICO --work FOLDER
+                    --files RUMBALIS_EXE RUMBALIS_CLI_EXE LICENSE NOTICES --icon ICO
+                    --work FOLDER
                     -- WIXL [ARGUMENT...]
 
 The older package is made from the same WXS by the same WIXL command, with another version and
@@ -199,12 +201,12 @@ def installed_files(windows):
     return {path.name: path.read_bytes() for path in folder.iterdir()} if folder.is_dir() else {}
 
 
-def check_zip(zip_path, programs):
+def check_zip(zip_path, files):
     with zipfile.ZipFile(zip_path) as archive:
         names = sorted(archive.namelist())
-        check(names == sorted(path.name for path in programs),
-              f"the zip holds exactly the two programs (it holds {names})")
-        for path in programs:
+        check(names == sorted(path.name for path in files),
+              f"the zip holds exactly the package's files (it holds {names})")
+        for path in files:
             check(archive.read(path.name) == path.read_bytes(),
                   f"the zip's {path.name} is the build's")
 
@@ -213,19 +215,19 @@ def make_older_package(arguments, folder):
     """This package's .wxs made into version OLDER_VERSION, with programs unlike this build's."""
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
-    for path in arguments.programs:
+    for path in arguments.files:
         (folder / path.name).write_bytes(path.read_bytes() + b"\0an older build\0")
     shutil.copyfile(arguments.icon, folder / "rumbalis.ico")
     package = folder / f"rumbalis-{OLDER_VERSION}-win64.msi"
     subprocess.run([*arguments.wixl, "-D", f"Version={OLDER_VERSION}", "--output", str(package),
                     str(arguments.wxs)], cwd=folder, check=True, timeout=300,
                    stdout=subprocess.DEVNULL)
-    return package, {path.name: path.read_bytes() for path in folder.glob("*.exe")}
+    return package, {path.name: (folder / path.name).read_bytes() for path in arguments.files}
 
 
 def check_installed(windows, arguments, files):
     check(installed_files(windows) == files,
-          f"{INSTALL_FOLDER} holds this version's two programs and nothing else")
+          f"{INSTALL_FOLDER} holds this version's files and nothing else")
     check(not windows.host_path(r"C:\Program Files (x86)\Rumbalis").exists(),
           "nothing went to the 32-bit programs' folder")
 
@@ -297,7 +299,7 @@ def main():
     parser.add_argument("--wxs", type=pathlib.Path, required=True)
     parser.add_argument("--msi", type=pathlib.Path, required=True)
     parser.add_argument("--zip", type=pathlib.Path, required=True)
-    parser.add_argument("--programs", type=pathlib.Path, nargs=2, required=True)
+    parser.add_argument("--files", type=pathlib.Path, nargs="+", required=True)
     parser.add_argument("--icon", type=pathlib.Path, required=True)
     parser.add_argument("--work", type=pathlib.Path, required=True)
     parser.add_argument("wixl", nargs="+", help="the command that makes the package")
@@ -310,9 +312,9 @@ def main():
         return 77
 
     started = time.monotonic()
-    check_zip(arguments.zip, arguments.programs)
+    check_zip(arguments.zip, arguments.files)
     older_package, older_files = make_older_package(arguments, arguments.work / "older")
-    current_files = {path.name: path.read_bytes() for path in arguments.programs}
+    current_files = {path.name: path.read_bytes() for path in arguments.files}
 
     windows = Windows(arguments.wine, arguments.work / "prefix")
     passed = False
