@@ -7,6 +7,7 @@
 #include "cli/cli_errors.h"
 #include "cli/platform/file_io.h"
 #include "cli/routes/byte_input.h"
+#include "cli/routes/name_controls.h"
 #include "cli/routes/route_file.h"
 #include "cli/run_route.h"
 
@@ -37,7 +38,7 @@ struct OpenedRoute {
 // The first pass: counts the points of lines and the loose points, gathers the extent of each
 // kind when asked (only then are the coordinates read here at all), and keeps the points for
 // the calculation: the loose ones only while no line has a point, since a line makes them no
-// part of the route.
+// part of the route. Every name is kept without its control characters, whatever its reader.
 class RouteCheck : public RouteVisitor {
  public:
   RouteCheck(bool with_extent, RouteSpool& spool) : with_extent_(with_extent), spool_(spool) {}
@@ -46,12 +47,12 @@ class RouteCheck : public RouteVisitor {
   void LinePoint(const RoutePoint& point) override {
     ++line_points_;
     if (with_extent_) line_extent_.Add(point.Lon, point.Lat);
-    spool_.LinePoint(point);
+    spool_.LinePoint(Kept(point));
   }
   void LoosePoint(const RoutePoint& point) override {
     ++loose_points_;
     if (with_extent_) loose_extent_.Add(point.Lon, point.Lat);
-    if (line_points_ == 0) spool_.LoosePoint(point);
+    if (line_points_ == 0) spool_.LoosePoint(Kept(point));
   }
   void SkippedGeometry() override { ++skipped_; }
 
@@ -61,6 +62,10 @@ class RouteCheck : public RouteVisitor {
   std::uint64_t Skipped() const { return skipped_; }
 
  private:
+  RoutePoint Kept(const RoutePoint& point) {
+    return {point.Lon, point.Lat, WithoutControls(point.Name, name_), point.Line};
+  }
+
   bool with_extent_;
   RouteSpool& spool_;
   std::uint64_t line_points_ = 0;
@@ -68,6 +73,7 @@ class RouteCheck : public RouteVisitor {
   std::uint64_t skipped_ = 0;
   RouteExtent line_extent_;
   RouteExtent loose_extent_;
+  std::string name_;  // a name without its control characters, when it had some
 };
 
 // Reads the route file from `fd` into `check`.

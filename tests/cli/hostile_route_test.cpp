@@ -310,7 +310,8 @@ TEST(HostileRouteTest, AHundredThousandWaypointsInEveryFormat) {
 
 struct HostileName {
   const char* Label;
-  std::string Typed;  // as written in the route, and as the lines format keeps it
+  std::string Typed;  // as written in the route
+  std::string Lines;  // as the lines format holds it: control characters as blanks
   std::string Utf8;   // as json, csv and geojson hold it: bytes that are not UTF-8 as U+FFFD
   std::string Xml;    // as gpx holds it: also characters that XML does not allow as U+FFFD
 };
@@ -319,25 +320,27 @@ const std::string kFffd = "\xEF\xBF\xBD";  // U+FFFD, the replacement character
 
 // Each name the arrival of one segment of the same route, so that a format must also set
 // each segment's name afresh. A route line cannot hold a line feed, and a carriage return at
-// its end is part of the line end; one inside a name is the name's.
+// its end is part of the line end; one inside a name is a blank, as every control character
+// in a name that comes from a file is.
 const std::vector<HostileName> kHostileNames = {
-    {"Comma", "a,b", "a,b", "a,b"},
-    {"Quotes", "say \"hi\", 'x'", "say \"hi\", 'x'", "say \"hi\", 'x'"},
-    {"Markup", "<&>\"'</name>", "<&>\"'</name>", "<&>\"'</name>"},
-    {"Entity", "&amp;&#13;", "&amp;&#13;", "&amp;&#13;"},
-    {"CarriageReturn", "a\rb", "a\rb", "a\rb"},
-    {"NulAndStrayByte", std::string("N\0\xFFme", 5), std::string("N\0", 2) + kFffd + "me",
-     "N" + kFffd + kFffd + "me"},
-    {"CutShort", "A\xC3", "A" + kFffd, "A" + kFffd},
-    {"OverlongAndSurrogate", "\xC0\xAF\xED\xA0\x80", kFffd + kFffd + kFffd + kFffd + kFffd,
-     kFffd + kFffd + kFffd + kFffd + kFffd},
-    {"Controls", "ctl\x01\x1B[0m\x7F", "ctl\x01\x1B[0m\x7F", "ctl" + kFffd + kFffd + "[0m\x7F"},
-    {"TabAndTrailingBlank", "tab\there ", "tab\there ", "tab\there "},
+    {"Comma", "a,b", "a,b", "a,b", "a,b"},
+    {"Quotes", "say \"hi\", 'x'", "say \"hi\", 'x'", "say \"hi\", 'x'", "say \"hi\", 'x'"},
+    {"Markup", "<&>\"'</name>", "<&>\"'</name>", "<&>\"'</name>", "<&>\"'</name>"},
+    {"Entity", "&amp;&#13;", "&amp;&#13;", "&amp;&#13;", "&amp;&#13;"},
+    {"CarriageReturn", "a\rb", "a b", "a b", "a b"},
+    {"NulAndStrayByte", std::string("N\0\xFFme", 5), "N \xFFme", "N " + kFffd + "me",
+     "N " + kFffd + "me"},
+    {"CutShort", "A\xC3", "A\xC3", "A" + kFffd, "A" + kFffd},
+    {"OverlongAndSurrogate", "\xC0\xAF\xED\xA0\x80", "\xC0\xAF\xED\xA0\x80",
+     kFffd + kFffd + kFffd + kFffd + kFffd, kFffd + kFffd + kFffd + kFffd + kFffd},
+    {"Controls", "ctl\x01\x1B[0m\x7F\xC2\x85", "ctl  [0m  ", "ctl  [0m  ", "ctl  [0m  "},
+    {"TabAndTrailingBlank", "tab\there ", "tab here ", "tab here ", "tab here "},
     {"NotACharacterInXml", "\u00F1and\u00FA\uFFFF", "\u00F1and\u00FA\uFFFF",
-     "\u00F1and\u00FA\uFFFD"},
-    {"ReversedByteOrderMark", "\uFFFE at the start", "\uFFFE at the start", "\uFFFD at the start"},
-    {"LooksLikeAComment", "#not a comment", "#not a comment", "#not a comment"},
-    {"Empty", "", "", ""},
+     "\u00F1and\u00FA\uFFFF", "\u00F1and\u00FA\uFFFD"},
+    {"ReversedByteOrderMark", "\uFFFE at the start", "\uFFFE at the start", "\uFFFE at the start",
+     "\uFFFD at the start"},
+    {"LooksLikeAComment", "#not a comment", "#not a comment", "#not a comment", "#not a comment"},
+    {"Empty", "", "", "", ""},
 };
 
 std::vector<std::string> NamesAsWritten(std::string HostileName::*form) {
@@ -351,7 +354,7 @@ class HostileNamesTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(HostileNamesTest, StayValidAndReadBackAsTheirText) {
   const std::string& format = GetParam();
   const bool xml = format == "gpx" || format == "kml" || format == "svg";
-  std::string HostileName::*form = format == "lines" ? &HostileName::Typed
+  std::string HostileName::*form = format == "lines" ? &HostileName::Lines
                                    : xml             ? &HostileName::Xml
                                                      : &HostileName::Utf8;
   const ProgramResult result =
@@ -360,12 +363,6 @@ TEST_P(HostileNamesTest, StayValidAndReadBackAsTheirText) {
   EXPECT_TRUE(SameText(result.Err, ""));
   const std::vector<Marker> markers = ReadMarkers(format, result.Out);
   std::vector<Marker> expected = BackAndForthMarkers(NamesAsWritten(form));
-  if (format == "svg") {
-    // An svg name is the text of a title, where an XML reader reads a carriage return as a
-    // line feed; otherwise it holds what gpx holds.
-    for (Marker& marker : expected)
-      std::replace(marker.Name.begin(), marker.Name.end(), '\r', '\n');
-  }
   ASSERT_EQ(markers.size(), expected.size());
   for (std::size_t i = 0; i < markers.size(); ++i) {
     EXPECT_EQ(markers[i], expected[i]) << kHostileNames[i / 3].Label;

@@ -343,6 +343,26 @@ TEST(RouteImportTest, DeepNestingEndsCleanly) {
       << Abridged(deep_coordinates.Err);
 }
 
+// A name's control characters, as they stand or as references, are blanks: a file cannot
+// forge marker lines of its own.
+TEST(RouteImportTest, ANameCannotStartALineOfItsOwn) {
+  const RouteFile gpx(
+      "<gpx><rte><rtept lat=\"-34.6\" lon=\"-58.5\"/><rtept lat=\"-34.595\" lon=\"-58.49\">"
+      "<name>H&#10;Marker ( 1 1 X 2 )&#13;&#9;&#x85;</name></rtept></rte></gpx>",
+      ".gpx");
+  const RouteFile text("-58.5 -34.6\n-58.49 -34.595 H\x0bMarker\t( 1 1 X 2 )\r\n");
+  const auto markers = [](const std::string& name) {
+    return "Marker ( -58.49750 -34.59875 " + name + "1 2 )\n" + "Marker ( -58.49500 -34.59750 " +
+           name + "2 2 )\n" + "Marker ( -58.49250 -34.59625 " + name + "3 2 )\n";
+  };
+  const ProgramResult from_gpx = Cli({"--route", gpx.Path()});
+  EXPECT_EQ(from_gpx.ExitStatus, 0) << from_gpx.Err;
+  EXPECT_EQ(from_gpx.Out, markers("H Marker ( 1 1 X 2 )   "));
+  const ProgramResult from_text = Cli({"--route", text.Path()});
+  EXPECT_EQ(from_text.ExitStatus, 0) << from_text.Err;
+  EXPECT_EQ(from_text.Out, markers("H Marker ( 1 1 X 2 )"));
+}
+
 TEST(RouteImportTest, ALongNameArrivesWhole) {
   const std::string name(8 << 20, 'n');
   const std::string expected = "Marker ( 0.00000 0.00225 " + name + "1 2 )\n";

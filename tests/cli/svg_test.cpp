@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SegmentCase>& info) { return info.param.Label; });
 
 // A route's waypoints carry their names, read back as XML readers decode them: markup
-// escaped, bytes that are not UTF-8 and control characters as U+FFFD.
+// escaped, bytes that are not UTF-8 as U+FFFD (and a control character a blank, as in every
+// format).
 TEST(SvgTest, ARoutesWaypointsCarryTheirNamesAndItsSegmentsJoinThem) {
   struct Waypoint {
     std::string Lon, Lat, Typed, Read;
@@ -189,7 +190,7 @@ TEST(SvgTest, ARoutesWaypointsCarryTheirNamesAndItsSegmentsJoinThem) {
   const std::vector<Waypoint> waypoints = {
       {"-58.5", "-34.6", "Inicio", "Inicio"},
       {"-58.49", "-34.595", "<b>&\"Hito'</b>", "<b>&\"Hito'</b>"},
-      {"-58.485", "-34.602", "N\xFF\x01", "N" + kFffd + kFffd},
+      {"-58.485", "-34.602", "N\xFF\x01", "N" + kFffd + " "},
       {"-58.495", "-34.607", "Fin", "Fin"}};
   std::string route = "# a short walk\n";
   for (const Waypoint& w : waypoints) route += w.Lon + " " + w.Lat + " " + w.Typed + "\n";
