@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "cli/formats/map_output.h"
+#include "cli/formats/preparing_map_output.h"
 #include "cli/output_buffer.h"
 
 namespace rumbalis::cli {
 
-class CsvOutput : public PreparingMapOutput {
+class CsvOutput : public PreparingMapOutput<MapOutput> {
  public:
   CsvOutput(OutputBuffer& out, bool crlf)
       : PreparingMapOutput(out), line_end_(crlf ? "\r\n" : "\n") {}

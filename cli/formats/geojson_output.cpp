@@ -18,25 +18,27 @@ constexpr std::string_view kSeparatedFeatureStart =
     ",\n"
     R"({"type":"Feature","geometry":{"type":"Point","coordinates":[)";
 
-void GeoJsonOutput::ShowWaypoint(const Waypoint& waypoint) {
-  const bool valid = IsJsonNumberText(waypoint.Lon) && IsJsonNumberText(waypoint.Lat);
-  ends_.Show(waypoint.Lon, waypoint.Lat, valid);
-  if (!valid) ++waypoints_left_out_;
+bool GeoJsonOutput::Holds(const Waypoint& waypoint) const {
+  return IsJsonNumberText(waypoint.Lon) && IsJsonNumberText(waypoint.Lat);
 }
 
-// The index is digits, so it can follow the escaped name inside the same string.
+// The name is escaped once for the segment and its markers. The index is digits, so it can
+// follow the escaped name inside the same string.
 void GeoJsonOutput::SetMarkerName(std::string_view marker_name) {
-  const std::string name = JsonString(marker_name);
+  name_ = JsonString(marker_name);
   name_start_ = R"(]},"properties":{"name":)";
-  name_start_.append(name);
+  name_start_.append(name_);
   name_start_.pop_back();
-  if (!ends_.Writable()) return;
+}
+
+// After SetMarkerName, which escaped the marker name.
+void GeoJsonOutput::WriteSegment(const SegmentEnds& ends, std::string_view) {
   out_.Append(separator_);
   separator_ = kFeatureSeparator;
-  out_.Append(R"({"type":"Feature","properties":{"name":)" + name +
+  out_.Append(R"({"type":"Feature","properties":{"name":)" + name_ +
               R"(,"kind":"segment"},"geometry":{"type":"LineString","coordinates":[[)" +
-              ends_.StartLon() + "," + ends_.StartLat() + "],[" + ends_.ArrivalLon() + "," +
-              ends_.ArrivalLat() + "]]}}");
+              ends.StartLon() + "," + ends.StartLat() + "],[" + ends.ArrivalLon() + "," +
+              ends.ArrivalLat() + "]]}}");
 }
 
 // The first feature of the document takes the separator that belongs there instead.

@@ -9,32 +9,32 @@
 #include <string>
 #include <string_view>
 
-#include "cli/formats/map_output.h"
-#include "cli/formats/segment_ends.h"
+#include "cli/formats/preparing_map_output.h"
+#include "cli/formats/route_map_output.h"
 
 namespace rumbalis::cli {
 
-class GeoJsonOutput : public PreparingMapOutput {
+class GeoJsonOutput : public PreparingMapOutput<RouteMapOutput> {
  public:
-  explicit GeoJsonOutput(OutputBuffer& out) : PreparingMapOutput(out) {}
+  // `route`: the waypoints are a route's, else a single segment's ends.
+  GeoJsonOutput(OutputBuffer& out, bool route) : PreparingMapOutput(out, route) {}
 
   void BeginDocument() override;
-  void BeginChain() override { ends_.BeginChain(); }
-  void ShowWaypoint(const Waypoint& waypoint) override;
   void EndDocument() override;
-  std::uint64_t WaypointsLeftOut() const override { return waypoints_left_out_; }
 
  private:
+  bool Holds(const Waypoint& waypoint) const override;
+  // A waypoint is no feature of its own: the segments hold the waypoints' texts.
+  void WriteWaypoint(const Waypoint&) override {}
+  void WriteSegment(const SegmentEnds& ends, std::string_view marker_name) override;
   void SetMarkerName(std::string_view marker_name) override;
   // Each feature comes after its separator, ",\n".
   void AppendMarker(const CodeLine& line, PreparedText& text) const override;
   void Emit(std::string_view text) override;
 
+  std::string name_;        // the segment's marker name as a JSON string
   std::string name_start_;  // from the end of the coordinates to the escaped name, unclosed
   std::string_view separator_ = "\n";  // before the next feature
-
-  SegmentEnds ends_;
-  std::uint64_t waypoints_left_out_ = 0;
 };
 
 }  // namespace rumbalis::cli

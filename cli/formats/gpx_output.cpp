@@ -13,12 +13,10 @@ constexpr std::string_view kDocumentStart =
     "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" version=\"1.1\" creator=\"rumbalis-cli\">\n";
 constexpr std::string_view kDocumentEnd = "</gpx>\n";
 
-// A single segment's start, as the window calls it.
-constexpr std::string_view kStartName = "Punto Inicial";
-
 }  // namespace
 
-GpxOutput::GpxOutput(OutputBuffer& out, bool route) : out_(out), writer_(out), route_(route) {
+GpxOutput::GpxOutput(OutputBuffer& out, bool route)
+    : RouteMapOutput(route), out_(out), writer_(out) {
   waypoint_ = waypoint_document_.append_child("wpt");
   lat_ = waypoint_.append_attribute("lat");
   lon_ = waypoint_.append_attribute("lon");
@@ -29,37 +27,19 @@ void GpxOutput::BeginDocument() {
   out_.Append(kDocumentStart);
 }
 
-void GpxOutput::BeginChain() {
-  first_of_chain_ = true;
+bool GpxOutput::Holds(const Waypoint& waypoint) const {
+  return IsDecimalPlaceOnTheGlobe(waypoint.Lon, waypoint.Lat);
 }
 
-void GpxOutput::ShowWaypoint(const Waypoint& waypoint) {
-  if (!IsDecimalPlaceOnTheGlobe(waypoint.Lon, waypoint.Lat)) {
-    ++waypoints_left_out_;
-    EndChain();  // no segment to or from it: the chain goes on as another route
-    first_of_chain_ = false;
-    return;
-  }
-  held_lon_.assign(waypoint.Lon);
-  held_lat_.assign(waypoint.Lat);
-  holding_ = true;
-  if (route_) return WriteRoutePoint(waypoint.Name);
-  if (first_of_chain_) WriteRoutePoint(kStartName);
-  first_of_chain_ = false;
-}
-
-void GpxOutput::WriteRoutePoint(std::string_view name) {
-  if (!route_open_) routes_.Append(" <rte>\n");
-  route_open_ = true;
-  routes_.Append("  <rtept lat=\"" + held_lat_ + "\" lon=\"" + held_lon_ + "\">\n   <name>" +
-                 XmlWaypointName(name) + "</name>\n  </rtept>\n");
-  holding_ = false;
-}
-
-void GpxOutput::EndChain() {
-  if (route_open_) routes_.Append(" </rte>\n");
-  route_open_ = false;
-  holding_ = false;
+void GpxOutput::WriteWaypoint(const Waypoint& waypoint) {
+  constexpr std::string_view kLat = "  <rtept lat=\"";
+  constexpr std::string_view kLon = "\" lon=\"";
+  constexpr std::string_view kName = "\">\n   <name>";
+  constexpr std::string_view kEnd = "</name>\n  </rtept>\n";
+  point_.clear();
+  point_.append(kLat).append(waypoint.Lat).append(kLon).append(waypoint.Lon);
+  point_.append(kName).append(XmlWaypointName(waypoint.Name)).append(kEnd);
+  routes_.Append(point_);
 }
 
 void GpxOutput::EndDocument() {
@@ -67,11 +47,8 @@ void GpxOutput::EndDocument() {
   out_.Append(kDocumentEnd);
 }
 
-// A single segment's arrival takes the marker name, so that the route reads back to the same
-// segment.
 void GpxOutput::SetMarkerName(std::string_view marker_name) {
   base_name_ = XmlMarkerName(marker_name);
-  if (!route_ && holding_) WriteRoutePoint(marker_name);
 }
 
 void GpxOutput::AddCodeLine(const CodeLine& line) {

@@ -13,29 +13,38 @@
 
 #include "cli/formats/deferred_text.h"
 #include "cli/formats/map_output.h"
+#include "cli/formats/route_map_output.h"
 #include "cli/formats/xml_buffer_writer.h"
 #include "cli/output_buffer.h"
 
 namespace rumbalis::cli {
 
-class GpxOutput : public MapOutput {
+class GpxOutput : public RouteMapOutput {
  public:
   // `route`: the waypoints are a route's, with their own names.
   GpxOutput(OutputBuffer& out, bool route);
 
   void BeginDocument() override;
-  void BeginChain() override;
-  void ShowWaypoint(const Waypoint& waypoint) override;
-  void EndChain() override;
   void EndDocument() override;
-  std::uint64_t WaypointsLeftOut() const override { return waypoints_left_out_; }
 
  private:
   void AddCodeLine(const CodeLine& line) override;
   void SetMarkerName(std::string_view marker_name) override;
-  void WriteRoutePoint(std::string_view name);
   // GPX allows latitudes from -90 to 90 and longitudes from -180 up to 180, excluded.
   bool Accepts(const CodeLine& line) const override { return IsOnTheGlobe(line); }
+
+  bool Holds(const Waypoint& waypoint) const override;
+  // Each stretch of a chain is a route, and its waypoints are the route's points.
+  void BeginStretch() override { routes_.Append(" <rte>\n"); }
+  void WriteWaypoint(const Waypoint& waypoint) override;
+  void EndStretch() override { routes_.Append(" </rte>\n"); }
+  // A segment is the step from one route point to the next: nothing of its own.
+  void WriteSegment(const SegmentEnds&, std::string_view) override {}
+  // A single segment's arrival takes the marker name, so that the route reads back to the
+  // same segment.
+  std::string_view LoneArrivalName(std::string_view marker_name) const override {
+    return marker_name;
+  }
 
   OutputBuffer& out_;
   XmlBufferWriter writer_;
@@ -47,14 +56,8 @@ class GpxOutput : public MapOutput {
   std::string base_name_;
   std::string text_;  // a NUL-terminated copy for pugixml, reused
 
-  const bool route_;
   DeferredText routes_;
-  bool route_open_ = false;
-  bool first_of_chain_ = false;
-  std::string held_lon_;  // a single segment's arrival, named by its segment
-  std::string held_lat_;
-  bool holding_ = false;
-  std::uint64_t waypoints_left_out_ = 0;
+  std::string point_;  // a route point's text, reused
 };
 
 }  // namespace rumbalis::cli

@@ -18,10 +18,6 @@ constexpr std::string_view kDocumentStart =
     "id=\"segment\"><LineStyle><color>ff0000ff</color><width>2</width></LineStyle></Style>\n";
 constexpr std::string_view kDocumentEnd = "</Document>\n</kml>\n";
 
-// A single segment's ends, as the window calls them.
-constexpr std::string_view kStartName = "Punto Inicial";
-constexpr std::string_view kArrivalName = "Punto Llegada";
-
 std::string PointPlacemark(std::string_view escaped_name, std::string_view lon,
                            std::string_view lat) {
   std::string placemark = "<Placemark><name>";
@@ -42,26 +38,23 @@ void KmlOutput::EndDocument() {
   out_.Append(kDocumentEnd);
 }
 
-void KmlOutput::ShowWaypoint(const Waypoint& waypoint) {
-  const bool valid = IsDecimalPlaceOnTheGlobe(waypoint.Lon, waypoint.Lat);
-  ends_.Show(waypoint.Lon, waypoint.Lat, valid);
-  const std::string_view name =
-      route_ ? waypoint.Name : (waypoints_ == 0 ? kStartName : kArrivalName);
-  ++waypoints_;
-  if (!valid) {
-    ++waypoints_left_out_;
-    return;
-  }
-  out_.Append(PointPlacemark(XmlWaypointName(name), waypoint.Lon, waypoint.Lat));
+bool KmlOutput::Holds(const Waypoint& waypoint) const {
+  return IsDecimalPlaceOnTheGlobe(waypoint.Lon, waypoint.Lat);
+}
+
+void KmlOutput::WriteWaypoint(const Waypoint& waypoint) {
+  out_.Append(PointPlacemark(XmlWaypointName(waypoint.Name), waypoint.Lon, waypoint.Lat));
+}
+
+void KmlOutput::WriteSegment(const SegmentEnds& ends, std::string_view marker_name) {
+  out_.Append("<Placemark><name>" + XmlWaypointName(marker_name) +
+              "</name><styleUrl>#segment</styleUrl><LineString><coordinates>" + ends.StartLon() +
+              "," + ends.StartLat() + " " + ends.ArrivalLon() + "," + ends.ArrivalLat() +
+              "</coordinates></LineString></Placemark>\n");
 }
 
 void KmlOutput::SetMarkerName(std::string_view marker_name) {
   name_start_ = "<Placemark><name>" + XmlMarkerName(marker_name);
-  if (!ends_.Writable()) return;
-  out_.Append("<Placemark><name>" + XmlWaypointName(marker_name) +
-              "</name><styleUrl>#segment</styleUrl><LineString><coordinates>" + ends_.StartLon() +
-              "," + ends_.StartLat() + " " + ends_.ArrivalLon() + "," + ends_.ArrivalLat() +
-              "</coordinates></LineString></Placemark>\n");
 }
 
 // Few pieces, each as long as it can be, as in the other formats.

@@ -14,31 +14,28 @@
 #include <string_view>
 
 #include "cli/formats/map_output.h"
-#include "cli/formats/segment_ends.h"
+#include "cli/formats/preparing_map_output.h"
+#include "cli/formats/route_map_output.h"
 
 namespace rumbalis::cli {
 
-class KmlOutput : public PreparingMapOutput {
+class KmlOutput : public PreparingMapOutput<RouteMapOutput> {
  public:
   // `route`: the waypoints are a route's, with their own names.
-  KmlOutput(OutputBuffer& out, bool route) : PreparingMapOutput(out), route_(route) {}
+  KmlOutput(OutputBuffer& out, bool route) : PreparingMapOutput(out, route) {}
 
   void BeginDocument() override;
-  void BeginChain() override { ends_.BeginChain(); }
-  void ShowWaypoint(const Waypoint& waypoint) override;
   void EndDocument() override;
-  std::uint64_t WaypointsLeftOut() const override { return waypoints_left_out_; }
 
  private:
+  bool Holds(const Waypoint& waypoint) const override;
+  void WriteWaypoint(const Waypoint& waypoint) override;
+  void WriteSegment(const SegmentEnds& ends, std::string_view marker_name) override;
   void SetMarkerName(std::string_view marker_name) override;
   bool Accepts(const CodeLine& line) const override { return IsOnTheGlobe(line); }
   void AppendMarker(const CodeLine& line, PreparedText& text) const override;
 
-  const bool route_;
   std::string name_start_;  // a marker placemark up to its index
-  SegmentEnds ends_;
-  std::uint64_t waypoints_ = 0;
-  std::uint64_t waypoints_left_out_ = 0;
 };
 
 }  // namespace rumbalis::cli

@@ -36,17 +36,4 @@ bool IsOnTheGlobe(const CodeLine& line) {
   return line.Lon.starts_with('-') ? AtMost(line.Lon, 180) : WholeDegrees(line.Lon) < 180;
 }
 
-void PreparingMapOutput::PrepareCodeLine(const CodeLine& line, PreparedCodeLines& block) const {
-  if (Accepts(line)) {
-    AppendMarker(line, block.Text);
-  } else {
-    ++block.LeftOut;
-  }
-}
-
-void PreparingMapOutput::AddCodeLines(const PreparedCodeLines& block) {
-  CountLeftOut(block.LeftOut);
-  Emit(block.Text);
-}
-
 }  // namespace rumbalis::cli

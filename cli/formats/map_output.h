@@ -1,20 +1,19 @@
-// The common part of the map formats (csv, gpx, geojson): each marker line becomes one point
-// with the line's own coordinate texts, and a marker whose texts have no valid form in the
-// format is counted and left out, so that the document is never broken.
+// The common part of the map formats (csv, gpx, kml, geojson, svg): each marker line becomes
+// one point with the line's own coordinate texts, and a marker whose texts have no valid form
+// in the format is counted and left out, so that the document is never broken.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "cli/formats/format_output.h"
-#include "cli/output_buffer.h"
-#include "core/segment/code_line_blocks.h"
+#include "core/segment/segment_output.h"
 
 namespace rumbalis::cli {
 
 class MapOutput : public FormatOutput {
  public:
-  void BeginSegment(std::string_view marker_name) final { SetMarkerName(marker_name); }
+  void BeginSegment(std::string_view marker_name) override { SetMarkerName(marker_name); }
   std::uint64_t LeftOut() const final { return left_out_; }
 
  protected:
@@ -34,24 +33,5 @@ class MapOutput : public FormatOutput {
 // Whether the marker's coordinate texts are plain decimals of a place on the globe: latitude
 // from -90 to 90, longitude from -180 up to 180, excluded (where 180 is -180 again).
 bool IsOnTheGlobe(const CodeLine& line);
-
-// A map format that writes each marker as a piece of text, which any thread can make: its
-// lines come in blocks (code_line_blocks.h), each written out with Emit.
-class PreparingMapOutput : public MapOutput, public CodeLineBlocks {
- public:
-  void AddCodeLine(const CodeLine& line) final { AddCodeLineAsBlock(line); }
-  void PrepareCodeLine(const CodeLine& line, PreparedCodeLines& block) const final;
-  void AddCodeLines(const PreparedCodeLines& block) final;
-
- protected:
-  explicit PreparingMapOutput(OutputBuffer& out) : out_(out) {}
-
-  // Appends the marker's text, as it follows another marker in the document.
-  virtual void AppendMarker(const CodeLine& line, PreparedText& text) const = 0;
-  // Writes the text of one or more markers.
-  virtual void Emit(std::string_view text) { out_.Append(text); }
-
-  OutputBuffer& out_;
-};
 
 }  // namespace rumbalis::cli

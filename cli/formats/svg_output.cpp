@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/formats/lone_segment_names.h"
 #include "cli/formats/svg_frame.h"
 #include "cli/formats/svg_legend.h"
 #include "cli/formats/svg_number.h"
@@ -12,9 +13,6 @@
 namespace rumbalis::cli {
 namespace {
 
-// A single segment's ends, as the window calls them.
-constexpr std::string_view kStartLabel = "Punto Inicial";
-constexpr std::string_view kArrivalLabel = "Punto Llegada";
 constexpr double kLabelOffset = 9;   // pixels from the dot's middle
 constexpr double kLabelHeight = 14;  // the waypoint label's font size
 
@@ -42,7 +40,7 @@ SvgOutput::HeldWaypoint SvgOutput::Hold(const Waypoint& waypoint) {
   held.Lon = waypoint.Lon;
   held.Lat = waypoint.Lat;
   held.Label = route_ ? FitForXml(waypoint.Name)
-                      : std::string(waypoints_ == 0 ? kStartLabel : kArrivalLabel);
+                      : std::string(waypoints_ == 0 ? kLoneStartName : kLoneArrivalName);
   held.Title = held.Label + ": " + FitForXml(waypoint.Lon) + " " + FitForXml(waypoint.Lat);
   ++waypoints_;
   return held;
