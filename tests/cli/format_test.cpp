@@ -362,4 +362,47 @@ TEST(FormatTest, LongListsCarryEveryMarkerInOrder) {
   }
 }
 
+// A waypoint that a format's route cannot hold is left out with the segments to and from it,
+// and nothing else is: the route written reads back to the other segments, each with its own
+// ends and name, its chain split there and never joined across it. gpx and kml hold no
+// exponent ("1e-3"), geojson no plus sign ("+0").
+TEST(FormatTest, AWaypointLeftOutOfARouteTakesOnlyTheSegmentsToAndFromIt) {
+  struct Waypoint {
+    std::string Lon, Lat, Name;
+  };
+  const std::vector<Waypoint> route = {
+      {"0", "0", "A"},     {"0", "0.009", "B"},  {"1e-3", "0.018", "C"}, {"0", "0.027", "D"},
+      {"0", "0.036", "E"}, {"+0", "0.045", "F"}, {"0", "0.054", "G"}};
+  std::string route_text;
+  for (const Waypoint& w : route) route_text += w.Lon + " " + w.Lat + " " + w.Name + "\n";
+  // The segments that arrive at the waypoints `arrivals` (indices), as single segments.
+  const auto separate_runs = [&](const std::vector<std::size_t>& arrivals) {
+    std::string out;
+    for (const std::size_t i : arrivals) {
+      const Waypoint& from = route[i - 1];
+      const Waypoint& to = route[i];
+      out += Cli({"--summary", "--", from.Lon, from.Lat, to.Lon, to.Lat, to.Name}).Out;
+    }
+    return out;
+  };
+  const struct {
+    std::string Format;
+    std::vector<std::size_t> Kept;  // the arrivals of the segments kept
+  } cases[] = {{"gpx", {1, 4, 5, 6}}, {"kml", {1, 4, 5, 6}}, {"geojson", {1, 2, 3, 4}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Format);
+    const ProgramResult written = Cli({"--route", "--format", c.Format}, route_text);
+    EXPECT_EQ(written.ExitStatus, 0);
+    EXPECT_TRUE(SameText(written.Err, "rumbalis-cli: warning: 1 waypoint(s) left out of the " +
+                                          c.Format +
+                                          " route, with the segments to and from them: their "
+                                          "coordinate texts have no valid form there\n"));
+    const ProgramResult back = Cli({"--route", "--summary"}, written.Out);
+    EXPECT_EQ(back.ExitStatus, 0) << Abridged(back.Err);
+    const std::string expected = separate_runs(c.Kept);
+    ASSERT_NE(expected.find("Marker ("), std::string::npos);
+    EXPECT_TRUE(SameText(back.Out, expected));
+  }
+}
+
 }  // namespace
