@@ -84,8 +84,9 @@ void PrintParses(Series& series, int count) {
   for (int i = 0; i < count; ++i) {
     std::string text = series.Between(0, 1) ? "-" : "";
     text += std::to_string(series.Next() >> series.Between(0, 63));
-    text.insert(text.size() - static_cast<std::size_t>(series.Between(0, 1)), ".");
-    text += "e" + std::to_string(series.Between(-5200, 5200));
+    text.insert(text.size() - static_cast<std::size_t>(series.Between(0, 1)), 1, '.');
+    text += 'e';
+    text += std::to_string(series.Between(-5200, 5200));
     std::printf("parse %s %s\n", text.c_str(), Parsed(text).c_str());
   }
 }

@@ -22,12 +22,14 @@ void CsvOutput::SetMarkerName(std::string_view marker_name) {
   const std::string name = ReplaceInvalidCharacters(marker_name, AllowedCharacters::kUnicode);
   const bool blank_at_end = !name.empty() && (IsBlank(name.front()) || IsBlank(name.back()));
   const bool quoted = blank_at_end || name.find_first_of(",\"\r\n") != std::string::npos;
-  name_start_ = quoted ? ",\"" : ",";
+  name_start_.assign(1, ',');
+  if (quoted) name_start_ += '"';
   for (const char c : name) {
     if (c == '"') name_start_ += '"';
     name_start_ += c;
   }
-  row_end_ = quoted ? "\"" : "";
+  row_end_.clear();
+  if (quoted) row_end_ += '"';
   row_end_.append(line_end_);
 }
 
