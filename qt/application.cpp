@@ -1,10 +1,11 @@
-#include "ui/application.h"
+#include "qt/application.h"
 
 #include <QIcon>
 #include <QString>
 #include <QWidget>
+#include <string>
 
-#include "ui/application_title.h"
+#include "window/application_title.h"
 
 namespace rumbalis {
 namespace {
@@ -23,8 +24,11 @@ QIcon ProgramIcon() {
 Application::Application(int argc, char** argv)
     : ProgramNameOnly(argc > 0 && argv[0] != nullptr ? argv[0] : no_name),
       QApplication(argc_, argv_) {
-  // Not the display name, which Qt would append to every window caption.
-  setApplicationName(ApplicationTitle(QString::fromLocal8Bit(argc > 0 ? argv[0] : "")));
+  // Not the display name, which Qt would append to every window caption. The program file's
+  // name is in the system's encoding; the title rule works on UTF-8.
+  const QByteArray path = QString::fromLocal8Bit(argc > 0 ? argv[0] : "").toUtf8();
+  const std::string title = window::ApplicationTitle({path.constData(), std::size_t(path.size())});
+  setApplicationName(QString::fromStdString(title));
   setWindowIcon(ProgramIcon());
   // The classic look draws the group box caption in the window font (Fusion makes it bold) and
   // gives the window the button-face colour.

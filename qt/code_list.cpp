@@ -1,7 +1,15 @@
-#include "ui/code_list.h"
+#include "qt/code_list.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QMimeData>
+#include <QScrollBar>
+
+#include "window/code_list_scrolling.h"
+#include "window/error_text.h"
 
 CodeList::CodeList(QWidget* parent) : QsciScintilla(parent) {
   setUtf8(true);
@@ -18,6 +26,7 @@ CodeList::CodeList(QWidget* parent) : QsciScintilla(parent) {
   // QsciScintilla fixes its widget font; take the window's font like every other control.
   QWidget::setFont(QFont());
   DrawTextInWidgetFont();
+  MoveHorizontallyByTheWindowsSteps();
 }
 
 void CodeList::Empty() {
@@ -32,8 +41,17 @@ void CodeList::SelectAll() {
   selectAll(true);
 }
 
+// As the editor's own Copy puts it there (plain text), but known to have reached the clipboard:
+// where another program takes the clipboard first (an X server can refuse the program the
+// clipboard's ownership), the clipboard hands back another program's data, not this.
 void CodeList::CopySelection() {
-  copy();
+  if (!hasSelectedText()) return;  // an empty selection leaves the clipboard as it was
+  auto* data = new QMimeData;
+  data->setText(selectedText());
+  QClipboard* clipboard = QApplication::clipboard();
+  clipboard->setMimeData(data, QClipboard::Clipboard);  // the clipboard's from now on
+  if (clipboard->mimeData(QClipboard::Clipboard) != data)
+    throw rumbalis::window::ClipboardRefused();
 }
 
 void CodeList::TakeFocus() {
@@ -54,6 +72,34 @@ void CodeList::changeEvent(QEvent* event) {
 bool CodeList::focusNextPrevChild(bool next) {
   // Tab moves the focus on, as in every other field of the window, instead of typing a tab.
   return QFrame::focusNextPrevChild(next);
+}
+
+// The horizontal bar's arrows and pages move the list by every window's steps
+// (window/code_list_scrolling.h); its thumb still shows the whole width in view.
+void CodeList::MoveHorizontallyByTheWindowsSteps() {
+  QScrollBar* bar = horizontalScrollBar();
+  connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar](int action) {
+    const int character = QFontMetrics(font()).averageCharWidth();
+    int step = 0;
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepAdd:
+        step = rumbalis::window::HorizontalArrowStep(character);
+        break;
+      case QAbstractSlider::SliderSingleStepSub:
+        step = -rumbalis::window::HorizontalArrowStep(character);
+        break;
+      case QAbstractSlider::SliderPageStepAdd:
+        step = rumbalis::window::HorizontalPageStep(bar->pageStep(), character);
+        break;
+      case QAbstractSlider::SliderPageStepSub:
+        step = -rumbalis::window::HorizontalPageStep(bar->pageStep(), character);
+        break;
+      default:
+        return;
+    }
+    // The action's own move is not yet applied: this one takes its place.
+    bar->setSliderPosition(bar->value() + step);
+  });
 }
 
 void CodeList::DrawTextInWidgetFont() {

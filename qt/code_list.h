@@ -19,6 +19,7 @@ class CodeList : public QsciScintilla {
   // Lines at the end of the list in one insertion: UTF-8, each ended by its line break.
   void AppendLines(std::string_view lines);
   void SelectAll();
+  // Throws rumbalis::window::ClipboardRefused when the clipboard did not take the selection.
   void CopySelection();
   void TakeFocus();
 
@@ -31,6 +32,7 @@ class CodeList : public QsciScintilla {
 
  private:
   void DrawTextInWidgetFont();
+  void MoveHorizontallyByTheWindowsSteps();
   // The program's own changes keep no undo history, which would double the memory of a long
   // list.
   void ReplaceText(std::string_view text);

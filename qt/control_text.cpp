@@ -1,4 +1,4 @@
-#include "ui/control_text.h"
+#include "qt/control_text.h"
 
 #include <QLabel>
 #include <QLineEdit>

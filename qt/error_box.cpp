@@ -1,4 +1,4 @@
-#include "ui/error_box.h"
+#include "qt/error_box.h"
 
 #include <QApplication>
 #include <QMessageBox>

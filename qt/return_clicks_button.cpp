@@ -1,4 +1,4 @@
-#include "ui/return_clicks_button.h"
+#include "qt/return_clicks_button.h"
 
 #include <QEvent>
 #include <QKeyEvent>

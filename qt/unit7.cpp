@@ -1,97 +1,76 @@
-#include "ui/unit7.h"
+#include "qt/unit7.h"
 
-#include <QGroupBox>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/code_list.h"
-#include "ui/control_text.h"
-#include "ui/error_box.h"
-#include "ui/return_clicks_button.h"
-#include "ui/window_font.h"
-#include "ui_unit7.h"  // made by uic from unit7.ui
+#include "qt/code_list.h"
+#include "qt/control_text.h"
+#include "qt/error_box.h"
+#include "qt/return_clicks_button.h"
+#include "qt/window_font.h"
+#include "ui_unit7.h"  // made by uic from window/unit7.ui
+#include "window/keyboard.h"
 
-using rumbalis::form::Button;
-using rumbalis::form::Field;
-using rumbalis::form::ValueLabel;
+using rumbalis::window::Button;
+using rumbalis::window::Field;
+using rumbalis::window::ValueLabel;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+namespace {
+
+// The window's control of that name, as the layout file names it.
+template <typename Control>
+Control& Named(const QWidget& window, std::string_view name) {
+  auto* control = window.findChild<Control*>(
+      QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+  Q_ASSERT(control != nullptr);  // form_names.h is made from the same layout file
+  return *control;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), layout_(std::make_unique<Ui::TForm1>()) {
   rumbalis::UseFontStandIn();
-  Ui::TForm1 layout;
-  layout.setupUi(this);
-  Label1 = layout.Label1;
-  Button1 = layout.Button1;
-  Label10 = layout.Label10;
-  Label11 = layout.Label11;
-  Label12 = layout.Label12;
-  Button2 = layout.Button2;
-  Memo1 = layout.Memo1;
-  Label13 = layout.Label13;
-  Label14 = layout.Label14;
-  Label15 = layout.Label15;
-  GroupBox1 = layout.GroupBox1;
-  Label2 = layout.Label2;
-  Label3 = layout.Label3;
-  Label4 = layout.Label4;
-  Label5 = layout.Label5;
-  Label6 = layout.Label6;
-  Label7 = layout.Label7;
-  Label9 = layout.Label9;
-  Label16 = layout.Label16;
-  Edit6 = layout.Edit6;
-  Label8 = layout.Label8;
-  Label17 = layout.Label17;
-  Button3 = layout.Button3;
-  Edit1 = layout.Edit1;
-  Edit2 = layout.Edit2;
-  Edit3 = layout.Edit3;
-  Edit4 = layout.Edit4;
-  Button4 = layout.Button4;
-
+  layout_->setupUi(this);
   // uic applies only the size of the form; the designed place is taken as it stands.
   move(259, 140);
   rumbalis::ApplyFontHeights(*this);
   rumbalis::FitLabelsToText(*this);
-  Button1->setFocus();
-
-  OnClick(Button1, Button::Button1);
-  OnClick(Button2, Button::Button2);
-  OnClick(Button3, Button::Button3);
-  OnClick(Button4, Button::Button4);
+  layout_->Button1->setFocus();
+  for (std::size_t button = 0; button < rumbalis::window::kButtonNames.size(); ++button)
+    OnClick(static_cast<Button>(button));
 }
 
-void TForm1::OnClick(QPushButton* button, Button command) {
-  rumbalis::ClickWithReturn(*button);
-  connect(button, &QPushButton::clicked, this, [this, command] { commands_.Click(command); });
+TForm1::~TForm1() = default;
+
+bool TForm1::focusNextPrevChild(bool next) {
+  // The window's control that has the focus, or holds what has it (the code list's view).
+  QWidget* from = QApplication::focusWidget();
+  while (from != nullptr && from != this &&
+         rumbalis::window::FocusStopOf(from->objectName().toStdString()) == nullptr)
+    from = from->parentWidget();
+  const std::string name = from != nullptr && from != this ? from->objectName().toStdString() : "";
+  const rumbalis::window::FocusStop& stop = rumbalis::window::NextFocusStop(name, !next);
+  auto& target = Named<QWidget>(*this, stop.Name);
+  target.setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  if (auto* field = qobject_cast<QLineEdit*>(&target); field != nullptr && stop.SelectsText)
+    field->selectAll();
+  return true;
+}
+
+void TForm1::OnClick(Button command) {
+  auto& button = Named<QPushButton>(*this, NameOf(command));
+  rumbalis::ClickWithReturn(button);
+  connect(&button, &QPushButton::clicked, this, [this, command] { commands_.Click(command); });
 }
 
 QLineEdit& TForm1::FieldOf(Field field) const {
-  switch (field) {
-    case Field::Edit1:
-      return *Edit1;
-    case Field::Edit2:
-      return *Edit2;
-    case Field::Edit3:
-      return *Edit3;
-    case Field::Edit4:
-      return *Edit4;
-    case Field::Edit6:
-      break;
-  }
-  return *Edit6;
+  return Named<QLineEdit>(*this, NameOf(field));
 }
 
 QLabel& TForm1::LabelOf(ValueLabel label) const {
-  switch (label) {
-    case ValueLabel::Label13:
-      return *Label13;
-    case ValueLabel::Label14:
-      return *Label14;
-    case ValueLabel::Label17:
-      break;
-  }
-  return *Label17;
+  return Named<QLabel>(*this, NameOf(label));
 }
 
 std::string TForm1::FieldText(Field field) {
@@ -107,23 +86,23 @@ void TForm1::SetLabelText(ValueLabel label, std::string_view text) {
 }
 
 void TForm1::EmptyCodeList() {
-  Memo1->Empty();
+  layout_->Memo1->Empty();
 }
 
 void TForm1::AppendCodeLines(std::string_view text, std::size_t /*lines*/) {
-  Memo1->AppendLines(text);
+  layout_->Memo1->AppendLines(text);
 }
 
 void TForm1::SelectWholeCodeList() {
-  Memo1->SelectAll();
+  layout_->Memo1->SelectAll();
 }
 
 void TForm1::CopyCodeListSelection() {
-  Memo1->CopySelection();
+  layout_->Memo1->CopySelection();
 }
 
 void TForm1::FocusCodeList() {
-  Memo1->TakeFocus();
+  layout_->Memo1->TakeFocus();
 }
 
 void TForm1::ShowError(std::string_view message) {

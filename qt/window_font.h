@@ -1,17 +1,15 @@
-// The window's character heights, in pixels at 96 pixels per inch. Qt's device-independent
-// pixels are such pixels: on a screen of another density Qt scales fonts, places and sizes by
-// the same ratio, so the layout keeps its proportions.
+// The window's fonts on Qt. Qt's device-independent pixels are pixels at 96 pixels per inch: on
+// a screen of another density Qt scales fonts, places and sizes by the same ratio, so the layout
+// keeps its proportions. The heights and the stand-in are the shared window's
+// (window/controls.json).
 #pragma once
 
 class QWidget;
 
 namespace rumbalis {
 
-inline constexpr int kWindowFontPixels = 11;
-inline constexpr int kBoldFontPixels = 13;
-
-// The layout's font, "MS Sans Serif", is drawn in FreeSans (fonts-freefont-ttf), which Debian has
-// and whose widths come nearest. Called before the window is built.
+// The layout's font, "MS Sans Serif", is drawn in its stand-in (FreeSans, fonts-freefont-ttf,
+// which Debian has and whose widths come nearest). Called before the window is built.
 void UseFontStandIn();
 
 // The layout file holds the font family and each control's style but cannot hold a height in

@@ -1,12 +1,18 @@
-// The application title, which the error box bears: derived from the name of the program file.
+// The application title, which the error box and the taskbar entry bear: made from the name of
+// the program file, the same in every window.
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
-namespace rumbalis {
+namespace rumbalis::window {
 
-// The file name after the last '/' or '\', cut before its first '.', every character after the
-// first in lower case, at most 255 characters: "C:\\Prog\\TRAMOS.EXE" gives "Tramos".
-QString ApplicationTitle(const QString& programPath);
+// The most characters a title keeps.
+inline constexpr std::size_t kMaxTitleCharacters = 255;
 
-}  // namespace rumbalis
+// From the program file's path (UTF-8): the name after the last '/' or '\', cut before its first
+// '.', every character after the first in lower case, at most 255 characters (never part of
+// one): "C:\Prog\TRAMOS.EXE" gives "Tramos", "my.seg.tool.exe" gives "my".
+std::string ApplicationTitle(std::string_view program_path);
+
+}  // namespace rumbalis::window

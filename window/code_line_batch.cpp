@@ -1,9 +1,9 @@
-#include "form/code_line_batch.h"
+#include "window/code_line_batch.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace rumbalis::form {
+namespace rumbalis::window {
 
 CodeListTooLong::CodeListTooLong()
     : std::runtime_error("Demasiados marcadores: la lista de código admite hasta " +
@@ -43,4 +43,4 @@ std::string CodeLineBatch::Take() {
   return std::exchange(text_, std::string());
 }
 
-}  // namespace rumbalis::form
+}  // namespace rumbalis::window

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace rumbalis::form {
+namespace rumbalis::window {
 
 // The longest segment on the globe, from (-180, -90) to (180, 90), gives 178,883 marker lines:
 // the code list holds a million lines, with room to spare for any real route. Beyond that the
@@ -41,4 +41,4 @@ class CodeLineBatch {
   std::size_t lines_ = 0;
 };
 
-}  // namespace rumbalis::form
+}  // namespace rumbalis::window

@@ -1,8 +1,8 @@
-#include "form/error_text.h"
+#include "window/error_text.h"
 
 #include <new>
 
-namespace rumbalis::form {
+namespace rumbalis::window {
 namespace {
 
 // The same words before their full stop.
@@ -33,4 +33,4 @@ std::string ShownErrorText(std::exception_ptr error) {
   return WithFullStop(ErrorText(error));
 }
 
-}  // namespace rumbalis::form
+}  // namespace rumbalis::window

@@ -1,11 +1,11 @@
-#include "form/form_commands.h"
+#include "window/form_commands.h"
 
 #include <string>
 
 #include "core/segment/calculate_segment.h"
-#include "form/error_text.h"
+#include "window/error_text.h"
 
-namespace rumbalis::form {
+namespace rumbalis::window {
 
 void FormCommands::Click(Button button) noexcept {
   std::exception_ptr error;
@@ -27,6 +27,16 @@ void FormCommands::Click(Button button) noexcept {
     if (!error) error = std::current_exception();
   }
   if (error) ShowError(error);
+}
+
+void FormCommands::ShowRefusedCopy() noexcept {
+  std::exception_ptr error;
+  try {
+    throw ClipboardRefused();
+  } catch (...) {
+    error = std::current_exception();  // std::bad_alloc, if even the message found no memory
+  }
+  ShowError(error);
 }
 
 void FormCommands::Run(Button button) {
@@ -60,6 +70,8 @@ void FormCommands::Button1Click() {
   CalculateSegment({startLon, startLat, arrivalLon, arrivalLat, markerName}, *this);
 }
 
+// A copy that the clipboard refuses ends the command: the list stays selected, the focus where
+// it was.
 void FormCommands::Button3Click() {
   controls_.SelectWholeCodeList();
   controls_.CopyCodeListSelection();
@@ -125,4 +137,4 @@ void FormCommands::ShowError(std::exception_ptr error) noexcept {
   }
 }
 
-}  // namespace rumbalis::form
+}  // namespace rumbalis::window

@@ -8,17 +8,10 @@
 #include <string_view>
 
 #include "core/segment/segment_output.h"
-#include "form/code_line_batch.h"
-#include "form/form_controls.h"
+#include "window/code_line_batch.h"
+#include "window/form_controls.h"
 
-namespace rumbalis::form {
-
-enum class Button {
-  Button1,  // "&Calcular": Calculate
-  Button2,  // "&Limpiar Todo": Clear all
-  Button3,  // "C&opiar código": Copy code
-  Button4,  // "Pró&ximo Tramo": Next segment
-};
+namespace rumbalis::window {
 
 class FormCommands : private SegmentOutput {
  public:
@@ -29,6 +22,10 @@ class FormCommands : private SegmentOutput {
   // lines made before an error are shown, unless the list cannot take them whole; then it is
   // left empty.
   void Click(Button button) noexcept;
+
+  // For a window whose clipboard answers after Copy code has ended (the page's): the clipboard
+  // refused the list, which the error box says as it says it for every window.
+  void ShowRefusedCopy() noexcept;
 
  private:
   void Button2Click();  // Clear all
@@ -54,4 +51,4 @@ class FormCommands : private SegmentOutput {
   CodeLineBatch added_;
 };
 
-}  // namespace rumbalis::form
+}  // namespace rumbalis::window

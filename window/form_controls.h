@@ -1,28 +1,14 @@
-// What the window's four commands need of a front end's controls, named for what the commands
-// do with them. Each front end (the Qt window, the Windows window, the web page) implements it
-// over its own controls; the commands themselves (form_commands.h) are written once.
+// What the window's four commands need of a window's controls, named for what the commands do
+// with them. Each window (the Qt window, the Windows window, the web page) implements it over its
+// own controls; the commands themselves (form_commands.h) are written once.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace rumbalis::form {
+#include "window/form_names.h"  // Field and ValueLabel, made from the layout
 
-// The five input fields, by the names the layout gives them.
-enum class Field {
-  Edit1,  // start longitude, decimal degrees
-  Edit2,  // start latitude, decimal degrees
-  Edit3,  // arrival longitude, decimal degrees
-  Edit4,  // arrival latitude, decimal degrees
-  Edit6,  // marker name
-};
-
-// The three labels that show a Calculate's results.
-enum class ValueLabel {
-  Label13,  // compass direction, degrees
-  Label14,  // marker count
-  Label17,  // straight distance, kilometres
-};
+namespace rumbalis::window {
 
 // Texts are UTF-8. Every operation takes effect before it returns. An operation that fails
 // raises (std::bad_alloc when memory ran out); the commands' failure rule handles it.
@@ -44,6 +30,9 @@ class FormControls {
   virtual void AppendCodeLines(std::string_view text, std::size_t lines) = 0;
   virtual void SelectWholeCodeList() = 0;
   // Puts the list's selection on the clipboard as plain text, line ends as they stand (CR LF).
+  // Raises ClipboardRefused (error_text.h) when the clipboard does not take it. A window whose
+  // clipboard answers later (the page's) returns at once, and tells the commands of a refusal
+  // with FormCommands::ShowRefusedCopy.
   virtual void CopyCodeListSelection() = 0;
   virtual void FocusCodeList() = 0;
 
@@ -53,4 +42,4 @@ class FormControls {
   virtual void ShowError(std::string_view message) = 0;
 };
 
-}  // namespace rumbalis::form
+}  // namespace rumbalis::window

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "core/arithmetic/float_environment.h"
-#include "ui/application.h"
-#include "ui/unit7.h"
+#include "qt/application.h"
+#include "qt/unit7.h"
 
 class ApplicationArgumentsTest : public QObject {
   Q_OBJECT

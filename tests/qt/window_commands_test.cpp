@@ -1,16 +1,19 @@
 // The four commands in the Qt window: what is the window's own (the commands themselves are
-// tested once, in tests/form): the clipboard's bytes, the access keys and Return, no undo after
+// tested once, in tests/window): the clipboard's bytes, the access keys and Return, no undo after
 // the program empties a field, the error box, and the longest list in the editor.
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
-#include "tests/ui/window_fixture.h"
-#include "ui/code_list.h"
+#include "qt/code_list.h"
+#include "tests/qt/window_fixture.h"
+#include "window/code_list_scrolling.h"
 
 namespace {
 
@@ -37,6 +40,7 @@ class WindowCommandsTest : public WindowFixture {
   void accessKeysWorkFromAnyControl();
   void failingCalculateShowsTheErrorBoxAndLeavesTheWindowUsable();
   void longestListOnTheGlobeIsWhole();
+  void codeListScrollsByEveryWindowsSteps();
 
  private:
   void TypeSegment(const char* startLon, const char* startLat, const char* arrivalLon,
@@ -212,6 +216,34 @@ void WindowCommandsTest::longestListOnTheGlobeIsWhole() {
   QCOMPARE(list.lines(), 160000);  // 159,999 lines and the empty one after the last line break
   QCOMPARE(list.text(0), QStringLiteral("Marker ( 0.00000 0.00225 Hito1 2 )\r\n"));
   QCOMPARE(list.text(159998), QStringLiteral("Marker ( 0.00000 359.99775 Hito159999 2 )\r\n"));
+}
+
+// As the Windows multi-line box moves its text: a line, a page of the lines in view; an average
+// character, a third of the width in view in whole characters.
+void WindowCommandsTest::codeListScrollsByEveryWindowsSteps() {
+  TypeSegment("0", "0", "0", "1", QString(200, u'H'));  // 443 lines of some 220 characters
+  Click("Button1");
+  auto& list = Find<CodeList>("Memo1");
+  QScrollBar* across = list.horizontalScrollBar();
+  QTRY_VERIFY(across->maximum() > 1000);  // the widest line drawn
+  const int character = QFontMetrics(list.font()).averageCharWidth();
+  QVERIFY(character > 0);
+  across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QCOMPARE(across->value(), character);
+  across->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  const int page = rumbalis::window::HorizontalPageStep(across->pageStep(), character);
+  QCOMPARE(page % character, 0);
+  QVERIFY(page <= across->pageStep() / 3);
+  QCOMPARE(across->value(), character + page);
+  across->triggerAction(QAbstractSlider::SliderPageStepSub);
+  QCOMPARE(across->value(), character);
+
+  QScrollBar* down = list.verticalScrollBar();
+  down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QCOMPARE(down->value(), 1);
+  down->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  QCOMPARE(down->value(),
+           1 + static_cast<int>(list.SendScintilla(QsciScintilla::SCI_LINESONSCREEN)));
 }
 
 RUMBALIS_WINDOW_TEST_MAIN(WindowCommandsTest)

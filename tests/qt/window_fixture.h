@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "core/arithmetic/float_environment.h"
+#include "qt/application.h"
+#include "qt/unit7.h"
 #include "tests/same_text.h"
-#include "ui/application.h"
-#include "ui/unit7.h"
 
 // QVERIFY for long texts (std::string or std::string_view): on a difference, SameText's short
 // account of where they part. QCOMPARE shows only the first 256 characters of each text, which

@@ -13,9 +13,9 @@
 
 #include "core/arithmetic/math_error.h"
 #include "core/segment/calculate_segment.h"
-#include "form/error_text.h"
-#include "tests/ui/window_fixture.h"
-#include "ui/code_list.h"
+#include "qt/code_list.h"
+#include "tests/qt/window_fixture.h"
+#include "window/error_text.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ WindowState Expect(WindowState state, Command command) {
       try {
         rumbalis::CalculateSegment({texts[0], texts[1], texts[2], texts[3], texts[4]}, output);
       } catch (const rumbalis::EMathError& error) {
-        state.Error = QString::fromStdString(rumbalis::form::WithFullStop(error.what()));
+        state.Error = QString::fromStdString(rumbalis::window::WithFullStop(error.what()));
       }
       break;
     }

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/ui/window_fixture.h"
-#include "ui/code_list.h"
+#include "qt/code_list.h"
+#include "tests/qt/window_fixture.h"
 
 namespace {
 

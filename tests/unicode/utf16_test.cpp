@@ -1,5 +1,5 @@
 // The conversions between UTF-8 and UTF-16 that carry Windows' arguments and file names.
-#include "cli/platform/utf16.h"
+#include "unicode/utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 namespace {
 
-using rumbalis::cli::platform::Utf16ToUtf8;
-using rumbalis::cli::platform::Utf8ToUtf16;
+using rumbalis::unicode::Utf16ToUtf8;
+using rumbalis::unicode::Utf8ToUtf16;
 
 struct Text {
   const char* Label;
@@ -55,7 +55,7 @@ TEST(Utf16ToUtf8, LoneSurrogatesBecomeReplacementCharacters) {
   EXPECT_EQ(Utf16ToUtf8(std::u16string{0xD83D, 0xD83D, 0xDE42}), kFffd + "\xF0\x9F\x99\x82");
 }
 
-// The same repair as the output formats make: each byte that begins no well-formed character.
+// Each byte that begins no well-formed character, as the output formats repair it.
 TEST(Utf8ToUtf16, BytesThatAreNotUtf8BecomeReplacementCharacters) {
   EXPECT_TRUE(Utf8ToUtf16("N\xFF") == u"N\uFFFD");
   EXPECT_TRUE(Utf8ToUtf16("A\xC3") == u"A\uFFFD");

@@ -1,44 +1,58 @@
-// The application title rule, from the program file's path.
-#include "ui/application_title.h"
+// The application title rule, from the program file's path: the same title in every window.
+#include "window/application_title.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
-class ApplicationTitleTest : public QObject {
-  Q_OBJECT
+#include <ostream>
+#include <string>
 
- private slots:
-  void title_data();
-  void title();
+namespace {
+
+using rumbalis::window::ApplicationTitle;
+
+struct TitleCase {
+  const char* Path;
+  std::string Title;
 };
 
-void ApplicationTitleTest::title_data() {
-  QTest::addColumn<QString>("path");
-  QTest::addColumn<QString>("title");
-  QTest::newRow("upper case with extension") << "C:\\Programas\\TRAMOS.EXE"
-                                             << "Tramos";
-  QTest::newRow("cut at the first point") << "my.seg.tool.exe"
-                                          << "my";
-  QTest::newRow("first character keeps its case") << "/usr/bin/rumbalis"
-                                                  << "rumbalis";
-  QTest::newRow("the installed window program")
-      << "/usr/bin/" RUMBALIS_WINDOW_FILE_NAME << "rumbalis";
-  QTest::newRow("last of either separator") << "C:\\a/b\\Rumbalis_V1.exe"
-                                            << "Rumbalis_v1";
-  QTest::newRow("point in a folder name") << "/opt/r.1/Rumbalis"
-                                          << "Rumbalis";
-  QTest::newRow("accented letters") << QStringLiteral("/opt/ÁRBOL.bin") << QStringLiteral("Árbol");
-  QTest::newRow("nothing before the point") << "/home/u/.rumbalis"
-                                            << "";
-  QTest::newRow("empty path") << ""
-                              << "";
-  QTest::newRow("at most 255 characters") << "/x/" + QString(300, u'A') << "A" + QString(254, u'a');
+std::ostream& operator<<(std::ostream& out, const TitleCase& c) {
+  return out << '"' << c.Path << '"';
 }
 
-void ApplicationTitleTest::title() {
-  QFETCH(QString, path);
-  QFETCH(QString, title);
-  QCOMPARE(rumbalis::ApplicationTitle(path), title);
+class ApplicationTitleTest : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(ApplicationTitleTest, FromTheProgramFileName) {
+  EXPECT_EQ(ApplicationTitle(GetParam().Path), GetParam().Title);
 }
 
-QTEST_APPLESS_MAIN(ApplicationTitleTest)
-#include "application_title_test.moc"
+INSTANTIATE_TEST_SUITE_P(
+    Names, ApplicationTitleTest,
+    testing::Values(TitleCase{"C:\\Programas\\TRAMOS.EXE", "Tramos"},
+                    TitleCase{"my.seg.tool.exe", "my"},  // cut at the first '.'
+                    TitleCase{"/usr/bin/rumbalis", "rumbalis"},
+                    TitleCase{"/usr/bin/" RUMBALIS_WINDOW_FILE_NAME, "rumbalis"},  // as installed
+                    TitleCase{"C:\\Program Files\\Rumbalis\\rumbalis.exe", "rumbalis"},
+                    TitleCase{"C:\\a/b\\Rumbalis_V1.exe", "Rumbalis_v1"},  // either separator
+                    TitleCase{"\\\\server\\share\\MiPrograma", "Miprograma"},
+                    TitleCase{"/opt/r.1/Rumbalis", "Rumbalis"},  // folders' points don't count
+                    TitleCase{"/opt/ÁRBOL.bin", "Árbol"}, TitleCase{"C:\\a.b\\ÑANDÚ.EXE", "Ñandú"},
+                    TitleCase{"/home/u/.rumbalis", ""}, TitleCase{"", ""}));
+
+TEST(ApplicationTitleTest, AtMost255Characters) {
+  EXPECT_EQ(ApplicationTitle("/x/" + std::string(300, 'A') + ".exe"), "A" + std::string(254, 'a'));
+}
+
+// Characters are counted, not bytes: 255 of them whatever their length, and none cut in two.
+TEST(ApplicationTitleTest, NeverPartOfACharacter) {
+  std::string name = "Ñ";
+  for (int i = 0; i < 299; ++i) name += "Ú";  // two bytes each
+  std::string title = "Ñ";
+  for (int i = 0; i < 254; ++i) title += "ú";
+  EXPECT_EQ(ApplicationTitle("C:\\" + name + ".EXE"), title);
+
+  // 254 letters, then characters of four bytes (beyond UTF-16's first plane): one is kept.
+  const std::string flags = "X" + std::string(253, 'x') + "🚩🚩🚩";
+  EXPECT_EQ(ApplicationTitle(flags), "X" + std::string(253, 'x') + "🚩");
+}
+
+}  // namespace

@@ -1,11 +1,11 @@
 // The gathering of marker lines and its bounds.
-#include "form/code_line_batch.h"
+#include "window/code_line_batch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace rumbalis::form {
+namespace rumbalis::window {
 namespace {
 
 TEST(CodeLineBatch, EndsEveryLineWithCarriageReturnAndLineFeed) {
@@ -53,4 +53,4 @@ TEST(CodeLineBatch, RefusalSaysWhy) {
 }
 
 }  // namespace
-}  // namespace rumbalis::form
+}  // namespace rumbalis::window

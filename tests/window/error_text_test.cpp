@@ -1,5 +1,5 @@
 // The text that the error box shows for an error that ends a command.
-#include "form/error_text.h"
+#include "window/error_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "core/arithmetic/math_error.h"
 
-namespace rumbalis::form {
+namespace rumbalis::window {
 namespace {
 
 TEST(WithFullStop, FollowsALastCharacterThatSortsAfterThePoint) {
@@ -26,8 +26,10 @@ TEST(ShownErrorText, SaysWhatEndedTheCommand) {
   EXPECT_EQ(ShownErrorText(std::make_exception_ptr(std::bad_alloc())), kOutOfMemoryText);
   EXPECT_EQ(ShownErrorText(std::make_exception_ptr(std::runtime_error("Lista llena."))),
             "Lista llena.");
+  EXPECT_EQ(ShownErrorText(std::make_exception_ptr(ClipboardRefused())),
+            "El portapapeles no aceptó el código.");
   EXPECT_EQ(ShownErrorText(std::make_exception_ptr(42)), "Error desconocido.");
 }
 
 }  // namespace
-}  // namespace rumbalis::form
+}  // namespace rumbalis::window

@@ -1,7 +1,7 @@
 // The four commands, once for every front end: what each reads and changes, in which order,
 // where the focus goes, and what a command that fails leaves behind. Against a recording
 // stand-in for the controls.
-#include "form/form_commands.h"
+#include "window/form_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/form/recording_controls.h"
+#include "tests/window/recording_controls.h"
+#include "window/error_text.h"
 
-namespace rumbalis::form {
+namespace rumbalis::window {
 namespace {
 
 using testing::FormState;
@@ -267,6 +268,27 @@ TEST(FormCommands, ListThatCannotBeInsertedWholeIsNotShownInPart) {
   EXPECT_EQ(controls.State().Errors.size(), 1u);
 }
 
+// The clipboard refuses the list: the box says so in every window, the list stays selected and
+// the focus where it was, whether the clipboard refuses at once or later (the page's).
+TEST(FormCommands, ACopyThatTheClipboardRefusesIsReported) {
+  const std::string kShown = "El portapapeles no aceptó el código.";
+  RecordingControls refusedAtOnce;
+  refusedAtOnce.FailAt("CopyCodeListSelection", [] { throw ClipboardRefused(); });
+  FormCommands commands(refusedAtOnce);
+  commands.Click(Button::Button3);
+  EXPECT_EQ(refusedAtOnce.State().Errors, std::vector<std::string>{kShown});
+  EXPECT_TRUE(refusedAtOnce.State().ListWhollySelected);
+  EXPECT_EQ(refusedAtOnce.State().Focus, "Button1");
+  EXPECT_FALSE(refusedAtOnce.State().Clipboard.has_value());
+
+  RecordingControls refusedLater;
+  FormCommands later(refusedLater);
+  later.Click(Button::Button3);
+  later.ShowRefusedCopy();
+  EXPECT_EQ(refusedLater.State().Errors, std::vector<std::string>{kShown});
+  EXPECT_TRUE(refusedLater.State().ListWhollySelected);
+}
+
 struct FailureCase {
   const char* Name;
   const char* FailingOperation;
@@ -313,4 +335,4 @@ TEST(FormCommands, ABoxThatCannotBeShownEndsNothing) {
 }
 
 }  // namespace
-}  // namespace rumbalis::form
+}  // namespace rumbalis::window

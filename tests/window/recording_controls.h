@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "form/form_controls.h"
+#include "window/form_controls.h"
 
-namespace rumbalis::form::testing {
+namespace rumbalis::window::testing {
 
 // What the window shows; a test states the parts it expects.
 struct FormState {
@@ -33,16 +33,6 @@ inline FormState StartState() {
   return {{"Edit1", "Edit2", "Edit3", "Edit4", "Edit6"}, {}, "Memo1\r\n", false, "Button1", {}, {}};
 }
 
-inline const char* NameOf(Field field) {
-  constexpr std::array<const char*, 5> kNames = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit6"};
-  return kNames[static_cast<std::size_t>(field)];
-}
-
-inline const char* NameOf(ValueLabel label) {
-  constexpr std::array<const char*, 3> kNames = {"Label13", "Label14", "Label17"};
-  return kNames[static_cast<std::size_t>(label)];
-}
-
 class RecordingControls : public FormControls {
  public:
   explicit RecordingControls(FormState state = StartState()) : state_(std::move(state)) {}
@@ -57,15 +47,15 @@ class RecordingControls : public FormControls {
   }
 
   std::string FieldText(Field field) override {
-    Record(std::string("FieldText ") + NameOf(field));
+    Record("FieldText " + std::string(NameOf(field)));
     return state_.Fields[static_cast<std::size_t>(field)];
   }
   void SetFieldText(Field field, std::string_view text) override {
-    Record(std::string("SetFieldText ") + NameOf(field) + " " + std::string(text));
+    Record("SetFieldText " + std::string(NameOf(field)) + " " + std::string(text));
     state_.Fields[static_cast<std::size_t>(field)] = text;
   }
   void SetLabelText(ValueLabel label, std::string_view text) override {
-    Record(std::string("SetLabelText ") + NameOf(label) + " " + std::string(text));
+    Record("SetLabelText " + std::string(NameOf(label)) + " " + std::string(text));
     state_.Labels[static_cast<std::size_t>(label)] = text;
   }
   void EmptyCodeList() override {
@@ -112,4 +102,4 @@ class RecordingControls : public FormControls {
   std::function<void()> failure_;
 };
 
-}  // namespace rumbalis::form::testing
+}  // namespace rumbalis::window::testing
