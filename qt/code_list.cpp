@@ -45,9 +45,14 @@ void CodeList::SelectAll() {
 // where another program takes the clipboard first (an X server can refuse the program the
 // clipboard's ownership), the clipboard hands back another program's data, not this.
 void CodeList::CopySelection() {
-  if (!hasSelectedText()) return;  // an empty selection leaves the clipboard as it was
+  const auto start = SendScintilla(SCI_GETSELECTIONSTART);
+  const auto end = SendScintilla(SCI_GETSELECTIONEND);
+  if (end <= start) return;  // an empty selection leaves the clipboard as it was
+  // Straight from the editor's text, which the editor would copy once more first.
+  const auto* text = reinterpret_cast<const char*>(
+      SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
   auto* data = new QMimeData;
-  data->setText(selectedText());
+  data->setText(QString::fromUtf8(text, static_cast<qsizetype>(end - start)));
   QClipboard* clipboard = QApplication::clipboard();
   clipboard->setMimeData(data, QClipboard::Clipboard);  // the clipboard's from now on
   if (clipboard->mimeData(QClipboard::Clipboard) != data)
