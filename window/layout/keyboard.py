@@ -8,13 +8,11 @@ it.
 - Alt and a button's access key (the letter after '&' in its caption) click the button from
   any control, and the focus stays where it is. Of the commands, only Copy code moves the focus
   (to the code list).
-- Return, as Space, clicks the focused button; held down, either clicks once.
+- Return, as Space, clicks the focused button; held down, either clicks once. (Space is every
+  toolkit's own; Return each window's, with its buttons.)
 """
 
 from dataclasses import dataclass
-
-# The keys that click the focused button.
-CLICK_KEYS = ("Return", "Space")
 
 
 @dataclass(frozen=True)

@@ -105,11 +105,10 @@ def page_table_js(window):
         "// The part of the code list's width in view that a horizontal page moves.",
         f"export const kHorizontalPageFraction = {window.horizontal_page_fraction};",
         "// The window's own keys (window/layout/keyboard.py): for each control in the keyboard",
-        "// order, where Tab and Shift+Tab go and whether a field entered so selects its text;",
-        "// each access key's button, by its number; the keys that click the focused button.",
+        "// order, where Tab and Shift+Tab go and whether a field entered so selects its text,",
+        "// and each access key's button, by its number.",
         "export const kFocusStops = Object.freeze(" + json.dumps(
             {s.name: {"next": s.next, "previous": s.previous, "selectsText": s.selects_text}
              for s in keyboard.focus_stops(window)}) + ");",
         "export const kAccessKeys = Object.freeze("
-        + json.dumps(dict(keyboard.access_keys(window))) + ");",
-        f"export const kClickKeys = Object.freeze({json.dumps(list(keyboard.CLICK_KEYS))});", ""])
+        + json.dumps(dict(keyboard.access_keys(window))) + ");", ""])
