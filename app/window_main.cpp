@@ -1,7 +1,7 @@
 // rumbalis: the program with its one window.
 #include "core/arithmetic/float_environment.h"
-#include "ui/application.h"
-#include "ui/unit7.h"
+#include "qt/application.h"
+#include "qt/unit7.h"
 
 int main(int argc, char* argv[]) {
   rumbalis::PutFloatingPointEnvironmentInForce();

@@ -4,7 +4,7 @@
 
 #include "cli/cli_errors.h"
 #include "core/arithmetic/math_error.h"
-#include "form/error_text.h"
+#include "window/error_text.h"
 
 namespace rumbalis::cli {
 
@@ -15,7 +15,8 @@ bool RunSegment(const SegmentTexts& texts, FormatOutput& output, OutputBuffer& o
     CalculateSegment(texts, output);
   } catch (const EMathError& error) {
     output.EndSegment(error.what());
-    const std::string message = std::string(error_prefix) + form::WithFullStop(error.what()) + "\n";
+    const std::string message =
+        std::string(error_prefix) + window::WithFullStop(error.what()) + "\n";
     try {
       out.Flush();  // what was made before the error comes ahead of the message
     } catch (const OutputError&) {

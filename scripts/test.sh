@@ -29,6 +29,7 @@ if [ "$(dpkg --print-architecture)" = amd64 ]; then
   scripts/fetch-debian-source.sh pugixml build/sources
   scripts/fetch-debian-source.sh expat build/sources
   scripts/fetch-debian-source.sh scite build/sources  # Scintilla, the Windows code list
+  scripts/fetch-debian-source.sh utf8proc build/sources  # Unicode's tables, for Windows
   for preset in aarch64 windows; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"

@@ -6,6 +6,8 @@
 #include <memory>
 #include <new>
 
+#include "page_table.h"  // the operations' numbers, which the script has too
+
 namespace rumbalis::web {
 namespace {
 
@@ -16,20 +18,6 @@ enum ScriptStatus : int { kDone = 0, kOutOfMemory = 1, kFailed = 2 };
 // Not a standard exception: the error box says "Error desconocido", and the browser's console
 // has the script's own account.
 struct PageScriptFailed {};
-
-// Operations of the page's script object (Module.rumbalisControls) that take a control's number
-// and a text.
-enum Operation : int {
-  kSetFieldText = 0,
-  kSetLabelText = 1,
-  kEmptyCodeList = 2,
-  kAppendCodeLines = 3,
-  kSelectWholeCodeList = 4,
-  kCopyCodeListSelection = 5,
-  kFocusCodeList = 6,
-  kShowError = 7,
-  kWarmUpCodeLines = 8,
-};
 
 void Check(int status) {
   if (status == kOutOfMemory) throw std::bad_alloc();
@@ -76,7 +64,7 @@ void Operate(Operation operation, int which = 0, std::string_view text = {}) {
 
 }  // namespace
 
-std::string PageControls::FieldText(form::Field field) {
+std::string PageControls::FieldText(window::Field field) {
   char* text = nullptr;
   std::size_t length = 0;
   Check(rumbalis_page_field_text(static_cast<int>(field), &text, &length));
@@ -84,11 +72,11 @@ std::string PageControls::FieldText(form::Field field) {
   return std::string(text, length);
 }
 
-void PageControls::SetFieldText(form::Field field, std::string_view text) {
+void PageControls::SetFieldText(window::Field field, std::string_view text) {
   Operate(kSetFieldText, static_cast<int>(field), text);
 }
 
-void PageControls::SetLabelText(form::ValueLabel label, std::string_view text) {
+void PageControls::SetLabelText(window::ValueLabel label, std::string_view text) {
   Operate(kSetLabelText, static_cast<int>(label), text);
 }
 
@@ -116,11 +104,11 @@ void PageControls::ShowError(std::string_view message) {
   Operate(kShowError, 0, message);
 }
 
-std::string WarmUpControls::FieldText(form::Field field) {
+std::string WarmUpControls::FieldText(window::Field field) {
   switch (field) {
-    case form::Field::Edit4:
+    case window::Field::Edit4:
       return "36";  // 15,999 lines
-    case form::Field::Edit6:
+    case window::Field::Edit6:
       return "P";
     default:
       return "0";

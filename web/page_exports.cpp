@@ -1,17 +1,18 @@
 // What the page's script calls: a click on one of the window's four buttons, the commands run
-// here (form/) on the page's controls (page_controls.h), and the warm-up before the first click.
+// here (window/) on the page's controls (page_controls.h), a copy that the browser refused, and
+// the warm-up before the first click.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 
-#include "form/form_commands.h"
 #include "web/page_controls.h"
+#include "window/form_commands.h"
 
 namespace {
 
-rumbalis::form::FormCommands& Commands() {
+rumbalis::window::FormCommands& Commands() {
   static rumbalis::web::PageControls controls;
-  static rumbalis::form::FormCommands commands(controls);
+  static rumbalis::window::FormCommands commands(controls);
   return commands;
 }
 
@@ -19,10 +20,15 @@ rumbalis::form::FormCommands& Commands() {
 
 extern "C" {
 
-// `button` 1 to 4: Button1 (Calcular) to Button4 (Próximo Tramo).
+// `button`: the button's number in Button, as the script has it from page_table.js (kButtons).
 EMSCRIPTEN_KEEPALIVE void RumbalisClick(std::uint32_t button) {
-  if (button < 1 || button > 4) return;
-  Commands().Click(static_cast<rumbalis::form::Button>(button - 1));
+  if (button >= rumbalis::window::kButtonNames.size()) return;
+  Commands().Click(static_cast<rumbalis::window::Button>(button));
+}
+
+// The browser refused the clipboard the list that Copy code handed it: the error box says so.
+EMSCRIPTEN_KEEPALIVE void RumbalisCopyRefused() {
+  Commands().ShowRefusedCopy();
 }
 
 // Runs Calculate once on a segment of 15,999 markers, whose list goes to the script's warm-up
@@ -30,7 +36,7 @@ EMSCRIPTEN_KEEPALIVE void RumbalisClick(std::uint32_t button) {
 // script's reading of a list, at its best before the first click instead of during it.
 EMSCRIPTEN_KEEPALIVE void RumbalisWarmUp() {
   rumbalis::web::WarmUpControls controls;
-  rumbalis::form::FormCommands(controls).Click(rumbalis::form::Button::Button1);
+  rumbalis::window::FormCommands(controls).Click(rumbalis::window::Button::Button1);
 }
 
 }  // extern "C"

@@ -2,25 +2,13 @@
 
 #include <windows.h>
 
-#include <algorithm>
+#include "win32/wide_text.h"
+#include "window/application_title.h"
 
 namespace rumbalis::win32 {
+namespace {
 
-std::wstring ApplicationTitle(std::wstring_view program_path) {
-  constexpr std::size_t kMaxTitleLength = 255;
-  const std::size_t folder_end = program_path.find_last_of(L'\\');
-  std::wstring title(folder_end == std::wstring_view::npos ? program_path
-                                                           : program_path.substr(folder_end + 1));
-  title.resize(std::min(title.find(L'.'), title.size()));
-  if (title.size() > 1) CharLowerBuffW(title.data() + 1, static_cast<DWORD>(title.size() - 1));
-  if (title.size() > kMaxTitleLength) {
-    // Never half a character: a high surrogate goes with the low one that was cut.
-    const bool cuts_pair = IS_HIGH_SURROGATE(title[kMaxTitleLength - 1]);
-    title.resize(kMaxTitleLength - (cuts_pair ? 1 : 0));
-  }
-  return title;
-}
-
+// The full path of this program's file.
 std::wstring ProgramPath() {
   // A path may be longer than MAX_PATH: the buffer grows until the whole path fits.
   std::wstring path(MAX_PATH, L'\0');
@@ -33,6 +21,12 @@ std::wstring ProgramPath() {
     }
     path.resize(path.size() * 2);
   }
+}
+
+}  // namespace
+
+std::wstring ApplicationTitle() {
+  return Widen(window::ApplicationTitle(Narrow(ProgramPath())));
 }
 
 }  // namespace rumbalis::win32

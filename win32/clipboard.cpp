@@ -1,7 +1,8 @@
 #include "win32/clipboard.h"
 
 #include <new>
-#include <stdexcept>
+
+#include "window/error_text.h"
 
 namespace rumbalis::win32 {
 namespace {
@@ -28,7 +29,7 @@ void PutTextOnClipboard(HWND owner, std::string_view text) {
   GlobalUnlock(memory);
   if (!OpenClipboardSoon(owner)) {
     GlobalFree(memory);
-    throw std::runtime_error("El portapapeles está ocupado por otro programa");
+    throw window::ClipboardRefused();
   }
   EmptyClipboard();
   // Once taken, the memory is the clipboard's.

@@ -6,14 +6,12 @@
 #include "Scintilla.h"
 #include "win32/clipboard.h"
 #include "win32/wide_text.h"
+#include "window/code_list_scrolling.h"
 
 namespace rumbalis::win32 {
 namespace {
 
 constexpr wchar_t kBoxClass[] = L"RumbalisCodeList";
-// The columns that a click on a horizontal arrow moves, in pixels.
-constexpr int kHorizontalStep = 16;
-
 HWND MakeChild(HWND parent, const wchar_t* window_class, DWORD style) {
   HWND child = CreateWindowExW(0, window_class, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                parent, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -41,7 +39,8 @@ const wchar_t* CodeList::WindowClass() {
   return kBoxClass;
 }
 
-CodeList::CodeList(HWND box, HFONT font, int points_times_100) : box_(box) {
+CodeList::CodeList(HWND box, HFONT font, int points_times_100, int average_character_width)
+    : box_(box), average_character_width_(average_character_width) {
   editor_ = MakeChild(box_, L"Scintilla", 0);
   vertical_ = MakeChild(box_, L"SCROLLBAR", SBS_VERT);
   horizontal_ = MakeChild(box_, L"SCROLLBAR", SBS_HORZ);
@@ -173,13 +172,16 @@ void CodeList::ShowScrollState() {
   SetScrollInfo(horizontal_, SB_CTL, &columns, TRUE);
 }
 
-// A click or drag on a scroll bar moves the editor's view.
+// A click or drag on a scroll bar moves the editor's view, by the steps of every window's code
+// list (window/code_list_scrolling.h).
 void CodeList::Scroll(int bar, int request) {
   const HWND control = bar == SB_VERT ? vertical_ : horizontal_;
   SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
   GetScrollInfo(control, SB_CTL, &info);
-  const int step = bar == SB_VERT ? 1 : kHorizontalStep;
-  const int page = std::max(static_cast<int>(info.nPage), 1);
+  const int page = std::max(static_cast<int>(info.nPage), 1);  // lines or pixels in view
+  const int step = bar == SB_VERT ? 1 : window::HorizontalArrowStep(average_character_width_);
+  const int page_step =
+      bar == SB_VERT ? page : window::HorizontalPageStep(page, average_character_width_);
   int position = info.nPos;
   switch (request) {
     case SB_LINEUP:
@@ -189,10 +191,10 @@ void CodeList::Scroll(int bar, int request) {
       position += step;
       break;
     case SB_PAGEUP:
-      position -= page;
+      position -= page_step;
       break;
     case SB_PAGEDOWN:
-      position += page;
+      position += page_step;
       break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:

@@ -23,9 +23,9 @@ class CodeList {
 
   // Fills `box`, a window of that class, with the editor and its scroll bars: UTF-8, lines ended
   // by CR LF, no wrapping (the system's rule for a box with a horizontal scroll bar), no
-  // margins, Tab left to the window, the window font. Throws std::bad_alloc when the system
-  // cannot.
-  CodeList(HWND box, HFONT font, int points_times_100);
+  // margins, Tab left to the window, the window font (its average character is what a
+  // horizontal arrow moves the list). Throws std::bad_alloc when the system cannot.
+  CodeList(HWND box, HFONT font, int points_times_100, int average_character_width);
   CodeList(const CodeList&) = delete;
   CodeList& operator=(const CodeList&) = delete;
 
@@ -35,7 +35,7 @@ class CodeList {
   void Append(std::string_view text);
   void SelectAll();
   // The selection on the clipboard as Unicode text, line ends as they stand. Throws
-  // std::bad_alloc or std::runtime_error (the clipboard taken by another program).
+  // std::bad_alloc or window::ClipboardRefused (the clipboard taken by another program).
   void CopySelection();
   std::string Text();
 
@@ -53,6 +53,7 @@ class CodeList {
   HWND editor_ = nullptr;
   HWND vertical_ = nullptr;
   HWND horizontal_ = nullptr;
+  int average_character_width_ = 0;  // the list font's, in pixels
 };
 
 }  // namespace rumbalis::win32

@@ -7,61 +7,27 @@
 #include <new>
 #include <utility>
 
-#include "unit7_layout.h"  // made from ui/unit7.ui by form/generate_layout.py
+#include "unit7_layout.h"  // made from window/unit7.ui by window/generate_layout.py
 #include "win32/error_box.h"
 #include "win32/resources.h"
 #include "win32/wide_text.h"
+#include "window/keyboard.h"
 
-using rumbalis::form::Button;
-using rumbalis::form::Field;
-using rumbalis::form::ValueLabel;
 using rumbalis::win32::ControlDesign;
 using rumbalis::win32::ControlKind;
 using rumbalis::win32::kApplicationIcon;
 using rumbalis::win32::kControlDesigns;
 using rumbalis::win32::kFormDesign;
 using rumbalis::win32::kWindowIcon;
+using rumbalis::window::Button;
+using rumbalis::window::Field;
+using rumbalis::window::ValueLabel;
 
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which the system sends
-
-constexpr std::pair<const wchar_t*, Button> kButtons[] = {
-    {L"Button1", Button::Button1},
-    {L"Button2", Button::Button2},
-    {L"Button3", Button::Button3},
-    {L"Button4", Button::Button4},
-};
-
-const wchar_t* NameOf(Field field) {
-  switch (field) {
-    case Field::Edit1:
-      return L"Edit1";
-    case Field::Edit2:
-      return L"Edit2";
-    case Field::Edit3:
-      return L"Edit3";
-    case Field::Edit4:
-      return L"Edit4";
-    case Field::Edit6:
-      break;
-  }
-  return L"Edit6";
-}
-
-const wchar_t* NameOf(ValueLabel label) {
-  switch (label) {
-    case ValueLabel::Label13:
-      return L"Label13";
-    case ValueLabel::Label14:
-      return L"Label14";
-    case ValueLabel::Label17:
-      break;
-  }
-  return L"Label17";
-}
 
 struct ControlClass {
   const wchar_t* name;
@@ -161,7 +127,7 @@ void TForm1::MakeControls(HINSTANCE instance) {
   controls_.reserve(std::size(kControlDesigns));
   for (const ControlDesign& design : kControlDesigns) {
     const ControlClass controlClass = ClassOf(design.kind);
-    const HWND parent = *design.parent != L'\0' ? Control(design.parent) : window_;
+    const HWND parent = *design.parent != '\0' ? Control(design.parent) : window_;
     const bool isCodeList = design.kind == ControlKind::CodeList;
     const int id = kFirstControlId + static_cast<int>(controls_.size());
     HWND control = CreateWindowExW(
@@ -184,7 +150,8 @@ void TForm1::MakeControls(HINSTANCE instance) {
         SetWindowSubclass(control, PaintGroupBoxBackground, 0, 0);
         break;
       case ControlKind::CodeList:
-        Memo1.emplace(control, fonts_.Font(design.font), fonts_.PointsTimes100());
+        Memo1.emplace(control, fonts_.Font(design.font), fonts_.PointsTimes100(),
+                      fonts_.AverageCharacterWidth());
         Memo1->Replace(rumbalis::win32::Narrow(design.text));
         break;
       default:
@@ -193,10 +160,10 @@ void TForm1::MakeControls(HINSTANCE instance) {
   }
   // When the window is first activated, the focus goes to the first control of the keyboard
   // order.
-  focus_ = GetNextDlgTabItem(window_, nullptr, FALSE);
+  focus_ = Control(rumbalis::window::kFocusStops.front().Name);
 }
 
-HWND TForm1::Control(std::wstring_view name) const {
+HWND TForm1::Control(std::string_view name) const {
   for (std::size_t i = 0; i < controls_.size(); ++i)
     if (kControlDesigns[i].name == name) return controls_[i];
   return nullptr;
@@ -210,18 +177,9 @@ HWND TForm1::ControlHolding(HWND window) const {
 }
 
 std::optional<Button> TForm1::ButtonOf(HWND control) const {
-  for (const auto& [name, button] : kButtons)
-    if (control != nullptr && Control(name) == control) return button;
-  return std::nullopt;
-}
-
-std::optional<Button> TForm1::ButtonWithAccessKey(wchar_t key) const {
-  const auto lower = static_cast<wchar_t>(
-      reinterpret_cast<UINT_PTR>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(key)))));
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    if (kControlDesigns[i].kind != ControlKind::PushButton) continue;
-    if (kControlDesigns[i].access_key == lower) return ButtonOf(controls_[i]);
-  }
+  for (std::size_t button = 0; button < rumbalis::window::kButtonNames.size(); ++button)
+    if (control != nullptr && Control(rumbalis::window::kButtonNames[button]) == control)
+      return static_cast<Button>(button);
   return std::nullopt;
 }
 
@@ -291,7 +249,8 @@ bool TForm1::HandleDialogKey(const MSG& message) {
   // The button is clicked where the focus is: the focus stays (the system's dialog handling
   // would move it to the button).
   if (message.message == WM_SYSCHAR) {
-    if (const auto button = ButtonWithAccessKey(static_cast<wchar_t>(message.wParam))) {
+    if (const auto button =
+            rumbalis::window::ButtonWithAccessKey(static_cast<char32_t>(message.wParam))) {
       commands_.Click(*button);
       return true;
     }
@@ -299,13 +258,16 @@ bool TForm1::HandleDialogKey(const MSG& message) {
   return false;
 }
 
+// Round the keyboard order, every window's (window/keyboard.h).
 void TForm1::MoveFocus(bool backwards) {
-  HWND next = GetNextDlgTabItem(window_, ControlHolding(GetFocus()), backwards ? TRUE : FALSE);
-  if (next == nullptr) return;
-  // An edit field entered by the keyboard has its whole text selected.
+  const HWND from = ControlHolding(GetFocus());
+  std::string_view name;
   for (std::size_t i = 0; i < controls_.size(); ++i)
-    if (controls_[i] == next && kControlDesigns[i].kind == ControlKind::EditField)
-      SendMessageW(next, EM_SETSEL, 0, -1);
+    if (controls_[i] == from) name = kControlDesigns[i].name;
+  const rumbalis::window::FocusStop& stop = rumbalis::window::NextFocusStop(name, backwards);
+  HWND next = Control(stop.Name);
+  if (next == nullptr) return;
+  if (stop.SelectsText) SendMessageW(next, EM_SETSEL, 0, -1);
   SetFocus(next);
 }
 
@@ -359,7 +321,7 @@ void TForm1::CopyCodeListSelection() {
 }
 
 void TForm1::FocusCodeList() {
-  SetFocus(Control(L"Memo1"));
+  SetFocus(Control(rumbalis::window::kCodeListName));
 }
 
 void TForm1::ShowError(std::string_view message) {

@@ -1,5 +1,5 @@
 // Unit7: the main window TForm1 on the Win32 API, its controls made from the layout's table
-// (unit7_layout.h), its four commands the form's (form/form_commands.h).
+// (unit7_layout.h), its four commands the shared window's (window/form_commands.h).
 #pragma once
 
 #include <windows.h>
@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "form/form_commands.h"
-#include "form/form_controls.h"
 #include "win32/code_list.h"
 #include "win32/control_design.h"
 #include "win32/window_fonts.h"
+#include "window/form_commands.h"
+#include "window/form_controls.h"
 
-class TForm1 : private rumbalis::form::FormControls {
+class TForm1 : private rumbalis::window::FormControls {
  public:
   // Makes the window, hidden, with all its controls and their start texts. `title` is the
   // application title, which the error box bears; `owner` the application's window, which
@@ -28,9 +28,9 @@ class TForm1 : private rumbalis::form::FormControls {
 
   HWND Handle() const { return window_; }
 
-  // The window's own keys, taken before a control sees them: Tab and Shift+Tab in the keyboard
-  // order, Return on a focused button, Alt and an access key. True when `message` was one and
-  // has been handled.
+  // The window's own keys, every window's (window/keyboard.h), taken before a control sees
+  // them: Tab and Shift+Tab in the keyboard order, Return on a focused button, Alt and an
+  // access key. True when `message` was one and has been handled.
   bool HandleDialogKey(const MSG& message);
 
  private:
@@ -38,16 +38,15 @@ class TForm1 : private rumbalis::form::FormControls {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
 
   void MakeControls(HINSTANCE instance);
-  HWND Control(std::wstring_view name) const;
+  HWND Control(std::string_view name) const;
   HWND ControlHolding(HWND window) const;
-  std::optional<rumbalis::form::Button> ButtonOf(HWND control) const;
-  std::optional<rumbalis::form::Button> ButtonWithAccessKey(wchar_t key) const;
+  std::optional<rumbalis::window::Button> ButtonOf(HWND control) const;
   void MoveFocus(bool backwards);
   void FitLabel(HWND label);
 
-  std::string FieldText(rumbalis::form::Field field) override;
-  void SetFieldText(rumbalis::form::Field field, std::string_view text) override;
-  void SetLabelText(rumbalis::form::ValueLabel label, std::string_view text) override;
+  std::string FieldText(rumbalis::window::Field field) override;
+  void SetFieldText(rumbalis::window::Field field, std::string_view text) override;
+  void SetLabelText(rumbalis::window::ValueLabel label, std::string_view text) override;
   void EmptyCodeList() override;
   void AppendCodeLines(std::string_view text, std::size_t lines) override;
   void SelectWholeCodeList() override;
@@ -62,5 +61,5 @@ class TForm1 : private rumbalis::form::FormControls {
   std::vector<HWND> controls_;  // as kControlDesigns lists them
   std::optional<rumbalis::win32::CodeList> Memo1;
   HWND focus_ = nullptr;  // the control that has the focus while the window is active
-  rumbalis::form::FormCommands commands_{*this};
+  rumbalis::window::FormCommands commands_{*this};
 };

@@ -1,6 +1,6 @@
 #include "win32/wide_text.h"
 
-#include "cli/platform/utf16.h"
+#include "unicode/utf16.h"
 
 namespace rumbalis::win32 {
 
@@ -8,13 +8,13 @@ namespace rumbalis::win32 {
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
 std::wstring Widen(std::string_view text) {
-  const std::u16string wide = cli::platform::Utf8ToUtf16(text);
+  const std::u16string wide = unicode::Utf8ToUtf16(text);
   return std::wstring(wide.begin(), wide.end());
 }
 
 std::string Narrow(std::wstring_view text) {
   const std::u16string wide(text.begin(), text.end());
-  return cli::platform::Utf16ToUtf8(wide);
+  return unicode::Utf16ToUtf8(wide);
 }
 
 }  // namespace rumbalis::win32

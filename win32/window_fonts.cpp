@@ -19,14 +19,14 @@ HFONT MakeFont(const wchar_t* family, int character_height, bool bold, bool unde
   return font;
 }
 
-int LineHeight(HFONT font) {
+TEXTMETRICW MetricsOf(HFONT font) {
   HDC screen = GetDC(nullptr);
   HGDIOBJ before = SelectObject(screen, font);
   TEXTMETRICW metrics{};
   GetTextMetricsW(screen, &metrics);
   SelectObject(screen, before);
   ReleaseDC(nullptr, screen);
-  return metrics.tmHeight > 0 ? static_cast<int>(metrics.tmHeight) : kDesignLineHeight;
+  return metrics;
 }
 
 int ScreenPixelsPerInch() {
@@ -43,8 +43,11 @@ WindowFonts::WindowFonts(const FormDesign& design) {
   const int height = MulDiv(design.font_pixels, density, kDesignPixelsPerInch);
   plain_.reset(MakeFont(design.font_family, height, false, false));
   underlined_.reset(MakeFont(design.font_family, height, false, true));
-  line_height_ = LineHeight(plain_.get());
+  const TEXTMETRICW metrics = MetricsOf(plain_.get());
+  line_height_ = metrics.tmHeight > 0 ? static_cast<int>(metrics.tmHeight) : kDesignLineHeight;
+  average_character_width_ = static_cast<int>(metrics.tmAveCharWidth);
   bold_.reset(MakeFont(design.font_family, Scaled(design.bold_font_pixels), true, false));
+  bold_underlined_.reset(MakeFont(design.font_family, Scaled(design.bold_font_pixels), true, true));
   points_times_100_ = MulDiv(height, 72 * 100, density);
 }
 
@@ -54,6 +57,8 @@ HFONT WindowFonts::Font(FontStyle style) const {
       return underlined_.get();
     case FontStyle::Bold:
       return bold_.get();
+    case FontStyle::BoldUnderlined:
+      return bold_underlined_.get();
     case FontStyle::Plain:
       break;
   }

@@ -23,6 +23,8 @@ class WindowFonts {
   int Scaled(int design_pixels) const;
   // The window font's size in points, as Scintilla takes it, times 100.
   int PointsTimes100() const { return points_times_100_; }
+  // The window font's average character width, in pixels of this screen.
+  int AverageCharacterWidth() const { return average_character_width_; }
 
  private:
   struct FontDeleter {
@@ -33,8 +35,10 @@ class WindowFonts {
   FontHandle plain_;
   FontHandle underlined_;
   FontHandle bold_;
+  FontHandle bold_underlined_;
   int line_height_ = 0;
   int points_times_100_ = 0;
+  int average_character_width_ = 0;
 };
 
 }  // namespace rumbalis::win32

@@ -1,32 +1,13 @@
 #include "bench/win32/benchmark_form.h"
 
 namespace rumbalis::bench {
-namespace {
 
-std::size_t IndexOf(form::Field field) {
-  switch (field) {
-    case form::Field::Edit1:
-      return 0;
-    case form::Field::Edit2:
-      return 1;
-    case form::Field::Edit3:
-      return 2;
-    case form::Field::Edit4:
-      return 3;
-    case form::Field::Edit6:
-      break;
-  }
-  return 4;
+std::string BenchmarkForm::FieldText(window::Field field) {
+  return fields_[static_cast<std::size_t>(field)];
 }
 
-}  // namespace
-
-std::string BenchmarkForm::FieldText(form::Field field) {
-  return fields_[IndexOf(field)];
-}
-
-void BenchmarkForm::SetFieldText(form::Field field, std::string_view text) {
-  fields_[IndexOf(field)] = text;
+void BenchmarkForm::SetFieldText(window::Field field, std::string_view text) {
+  fields_[static_cast<std::size_t>(field)] = text;
 }
 
 void BenchmarkForm::EmptyCodeList() {

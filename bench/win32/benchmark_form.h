@@ -1,4 +1,4 @@
-// The window's commands (form/) on a form whose fields hold one segment and whose code list is
+// The window's commands (window/) on a form whose fields hold one segment and whose code list is
 // the control under measurement: Calculate and Copy code run exactly as the window runs them.
 #pragma once
 
@@ -8,23 +8,23 @@
 #include <utility>
 
 #include "bench/win32/list_controls.h"
-#include "form/form_controls.h"
+#include "window/form_controls.h"
 
 namespace rumbalis::bench {
 
-class BenchmarkForm : public form::FormControls {
+class BenchmarkForm : public window::FormControls {
  public:
-  // The fields in the window's order: start longitude and latitude, arrival longitude and
-  // latitude, marker name. `list` is null for a list that keeps nothing.
+  // The fields in the order of window::Field: start longitude and latitude, arrival longitude
+  // and latitude, marker name. `list` is null for a list that keeps nothing.
   BenchmarkForm(std::array<std::string, 5> fields, ListControl* list)
       : fields_(std::move(fields)), list_(list) {}
 
   // The message of the last error box, empty while none was shown.
   const std::string& Error() const { return error_; }
 
-  std::string FieldText(form::Field field) override;
-  void SetFieldText(form::Field field, std::string_view text) override;
-  void SetLabelText(form::ValueLabel, std::string_view) override {}
+  std::string FieldText(window::Field field) override;
+  void SetFieldText(window::Field field, std::string_view text) override;
+  void SetLabelText(window::ValueLabel, std::string_view) override {}
   void EmptyCodeList() override;
   void AppendCodeLines(std::string_view text, std::size_t lines) override;
   void SelectWholeCodeList() override;

@@ -1,7 +1,7 @@
 // How fast each control that could be the Windows window's code list handles the longest usual
 // list, the 159,999 lines of the segment 0 0 0 360 P (about 6.7 MB): Calculate, from the click
 // until the window has drawn the list, and Copy code, from the click until the list is on the
-// clipboard. The window's own commands (form/) drive a window of the main window's size, its
+// clipboard. The window's own commands (window/) drive a window of the main window's size, its
 // list at Memo1's place in Memo1's font. Each measurement is checked: the list's line count,
 // and the clipboard's text against the calculation's.
 //
@@ -32,11 +32,11 @@
 #include "bench/win32/run_time_limit.h"
 #include "core/arithmetic/float_environment.h"
 #include "core/segment/calculate_segment.h"
-#include "form/code_line_batch.h"
-#include "form/form_commands.h"
 #include "unit7_layout.h"
 #include "win32/wide_text.h"
 #include "win32/window_fonts.h"
+#include "window/code_line_batch.h"
+#include "window/form_commands.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ class GatheredLines : public rumbalis::SegmentOutput {
   void ShowDirection(std::string_view) override {}
   void AddCodeLine(const rumbalis::CodeLine& line) override { lines_.Add(line.Text); }
 
-  rumbalis::form::CodeLineBatch lines_;
+  rumbalis::window::CodeLineBatch lines_;
 };
 
 std::wstring ExpectedClipboardText() {
@@ -140,7 +140,7 @@ const rumbalis::win32::ControlDesign& Memo1() {
   using rumbalis::win32::kControlDesigns;
   return *std::find_if(
       std::begin(kControlDesigns), std::end(kControlDesigns),
-      [](const auto& design) { return std::wstring_view(design.name) == L"Memo1"; });
+      [](const auto& design) { return design.name == rumbalis::window::kCodeListName; });
 }
 
 void PrintTimes(const std::string& kind, const char* step, std::vector<double> times) {
@@ -178,7 +178,7 @@ bool Measure(const std::string& kind, const Options& options) {
   DrawAndSettle(window);
 
   rumbalis::bench::BenchmarkForm form(kSegment, list.get());
-  rumbalis::form::FormCommands commands(form);
+  rumbalis::window::FormCommands commands(form);
   std::vector<double> calculate;
   std::vector<double> copy;
   const auto report = [&] {
@@ -190,7 +190,7 @@ bool Measure(const std::string& kind, const Options& options) {
     const std::string runName = kind + " run " + std::to_string(run);
     limit.Start(runName + ", Calculate");
     auto start = std::chrono::steady_clock::now();
-    commands.Click(rumbalis::form::Button::Button1);
+    commands.Click(rumbalis::window::Button::Button1);
     DrawAndSettle(window);
     calculate.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
     limit.Stop();
@@ -202,7 +202,7 @@ bool Measure(const std::string& kind, const Options& options) {
     ClearClipboard(window);
     limit.Start(runName + ", Copy code");
     start = std::chrono::steady_clock::now();
-    commands.Click(rumbalis::form::Button::Button3);
+    commands.Click(rumbalis::window::Button::Button3);
     copy.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
     limit.Stop();
     DrawAndSettle(window);

@@ -77,7 +77,7 @@ class ScintillaList : public ListControl {
   // before it converts it, instead of the code list's, which takes the selection straight from
   // the editor's text.
   ScintillaList(HWND box, HFONT font, int points_times_100, bool editor_copy)
-      : list_(box, font, points_times_100),
+      : list_(box, font, points_times_100, 0 /* never scrolled by its arrows */),
         editor_(FindWindowExW(box, nullptr, L"Scintilla", nullptr)),
         editor_copy_(editor_copy) {}
 

@@ -12,9 +12,9 @@
 #include <QPushButton>
 
 #include "core/arithmetic/float_environment.h"
-#include "ui/application.h"
-#include "ui/code_list.h"
-#include "ui/unit7.h"
+#include "qt/application.h"
+#include "qt/code_list.h"
+#include "qt/unit7.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "tests/cli/cli_program.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string_view>
@@ -25,6 +27,8 @@ void RemoveWineReports(std::string& err) {
   }
 }
 
+constexpr std::chrono::seconds kStartedWithin{1};
+
 }  // namespace
 
 std::vector<std::string> CliCommand() {
@@ -47,8 +51,18 @@ ProgramResult RunCliProgram(const std::vector<std::string>& arguments, const Pro
   const std::string program = command.front();
   command.erase(command.begin());
   command.insert(command.end(), arguments.begin(), arguments.end());
+  const bool launched = Environment("RUMBALIS_CLI_LAUNCHER") != nullptr;
+  const auto started = std::chrono::steady_clock::now();
   ProgramResult result = RunProgram(program, command, setup);
-  if (Environment("RUMBALIS_CLI_LAUNCHER") != nullptr) RemoveWineReports(result.Err);
+  // Wine now and then ends a program as it starts: status 1, no output, within a second. That
+  // start, and that alone, is made once more; rumbalis-cli writes why whenever it ends with 1.
+  if (launched && result.ExitStatus == 1 && result.Out.empty() && result.Err.empty() &&
+      setup.OutputPath.empty() && std::chrono::steady_clock::now() - started < kStartedWithin) {
+    std::fprintf(stderr, "%s ended as it started (status 1, no output): starting it once more\n",
+                 program.c_str());
+    result = RunProgram(program, command, setup);
+  }
+  if (launched) RemoveWineReports(result.Err);
   return result;
 }
 

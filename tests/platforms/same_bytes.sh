@@ -43,13 +43,24 @@ run_both() {
   for side in reference candidate; do
     local command=("$reference")
     [ "$side" = candidate ] && command=("${launcher[@]}" "$candidate")
-    if [ -n "$input" ]; then
-      status=0
-      cat "$input" | "${command[@]}" "$@" >"$work/$side.out" 2>"$work/$side.err" || status=$?
-    else
-      status=0
-      "${command[@]}" "$@" </dev/null >"$work/$side.out" 2>"$work/$side.err" || status=$?
-    fi
+    local attempt started
+    for attempt in first again; do
+      started=$SECONDS
+      if [ -n "$input" ]; then
+        status=0
+        cat "$input" | "${command[@]}" "$@" >"$work/$side.out" 2>"$work/$side.err" || status=$?
+      else
+        status=0
+        "${command[@]}" "$@" </dev/null >"$work/$side.out" 2>"$work/$side.err" || status=$?
+      fi
+      # Wine now and then ends a program as it starts (status 1, no output, within a second):
+      # that start, and that alone, is made once more.
+      [ "$side" = candidate ] && [ ${#launcher[@]} -gt 0 ] && [ "$status" -eq 1 ] &&
+        [ ! -s "$work/$side.out" ] && [ ! -s "$work/$side.err" ] &&
+        [ $((SECONDS - started)) -le 1 ] && [ "$attempt" = first ] || break
+      echo "$name: the program ended as it started (status 1, no output, under $launcher):" \
+           "starting it once more" >&2
+    done
     echo "$status" >"$work/$side.status"
   done
   local size=$(($(stat -c %s "$work/reference.out") + $(stat -c %s "$work/reference.err")))

@@ -6,7 +6,7 @@
 //   window_probe                  a command a line on standard input, each answer as its length
 //                                 in bytes on a line of its own, then the answer
 // COMMAND: window | controls | text NAME | set NAME TEXT | error-box | clipboard | idle |
-//          taskbar | close
+//          taskbar | close | hold-clipboard | release-clipboard
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -56,7 +56,7 @@ HWND MainWindow() {
 }
 
 // The name of the control that is `window` or holds it (the code list's editor is inside its box).
-const wchar_t* NameOf(HWND window) {
+const char* NameOf(HWND window) {
   HWND control = window;
   while (control != nullptr && GetParent(control) != nullptr &&
          GetDlgCtrlID(control) < kFirstControlId)
@@ -64,11 +64,11 @@ const wchar_t* NameOf(HWND window) {
   const int index = GetDlgCtrlID(control) - kFirstControlId;
   if (control == nullptr || index < 0 ||
       index >= static_cast<int>(std::size(rumbalis::win32::kControlDesigns)))
-    return L"-";
+    return "-";
   return rumbalis::win32::kControlDesigns[index].name;
 }
 
-HWND ControlNamed(std::wstring_view name) {
+HWND ControlNamed(std::string_view name) {
   for (std::size_t i = 0; i < std::size(rumbalis::win32::kControlDesigns); ++i) {
     if (rumbalis::win32::kControlDesigns[i].name != name) continue;
     struct Search {
@@ -112,7 +112,7 @@ int Window() {
   Printf("visible %d\n", IsWindowVisible(window) ? 1 : 0);
   Printf("enabled %d\n", IsWindowEnabled(window) ? 1 : 0);
   Printf("active %d\n", thread.hwndActive == window ? 1 : 0);
-  Print(std::wstring(L"focus ") + NameOf(thread.hwndFocus) + L"\n");
+  answer += std::string("focus ") + NameOf(thread.hwndFocus) + "\n";
   return 0;
 }
 
@@ -148,7 +148,7 @@ int Controls() {
     inWindow = inParent;
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&inParent), 2);
     MapWindowPoints(nullptr, MainWindow(), reinterpret_cast<POINT*>(&inWindow), 2);
-    Print(std::wstring(design.name));
+    answer += design.name;
     for (const RECT& place : {inParent, inWindow})
       Printf("\t%ld %ld %ld %ld", place.left, place.top, place.right - place.left,
              place.bottom - place.top);
@@ -172,7 +172,7 @@ int Controls() {
 }
 
 int Text(const wchar_t* name) {
-  HWND control = ControlNamed(name);
+  HWND control = ControlNamed(rumbalis::win32::Narrow(name));
   if (control == nullptr) return 1;
   Print(TextOf(control));
   return 0;
@@ -262,7 +262,7 @@ const char* SystemIconShown(HWND control) {
 
 // Sets a field's text as a paste would, for texts that no keyboard here types.
 int SetText(const wchar_t* name, const wchar_t* text) {
-  HWND control = ControlNamed(name);
+  HWND control = ControlNamed(rumbalis::win32::Narrow(name));
   if (control == nullptr) return 1;
   SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
   return 0;
@@ -323,6 +323,15 @@ int Clipboard() {
   return 0;
 }
 
+// Holds the clipboard open, as another program may, until it is released: the window's Copy
+// code then finds it taken.
+int HoldClipboard(bool hold) {
+  if (!hold) return CloseClipboard() ? 0 : 1;
+  if (!OpenClipboard(nullptr)) return 1;
+  Printf("held\n");
+  return 0;
+}
+
 // The program's taskbar entry: the window that owns the main window (itself owned by none).
 int Taskbar() {
   HWND owner = GetWindow(MainWindow(), GW_OWNER);
@@ -359,6 +368,8 @@ int Run(std::wstring_view command, const wchar_t* name) {
   if (command == L"clipboard") return Clipboard();
   if (command == L"idle") return Idle();
   if (command == L"taskbar") return Taskbar();
+  if (command == L"hold-clipboard") return HoldClipboard(true);
+  if (command == L"release-clipboard") return HoldClipboard(false);
   if (command == L"close") return PostMessageW(MainWindow(), WM_CLOSE, 0, 0) ? 0 : 1;
   return 2;
 }

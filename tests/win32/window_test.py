@@ -178,6 +178,12 @@ class WindowTest(unittest.TestCase):
     def keys(self, *names):
         self.xdo("key", "--delay", "30", *names)
 
+    def undo(self):
+        """Ctrl+Z, once the window has handled it: what Undo brought back, if anything, is
+        there to be read."""
+        self.keys("ctrl+z")
+        self.assertEqual(self.probe.ask("idle"), b"idle\n")
+
     def focus_on(self, name):
         """Tabs round to the control."""
         for _ in range(12):
@@ -288,15 +294,15 @@ class WindowTest(unittest.TestCase):
         until(lambda: self.list_bytes() != b"", "the list")
         self.keys("alt+x")  # Próximo Tramo, from Edit6
         until(lambda: self.text("Edit1") == "-58.49", "Próximo Tramo")
-        self.keys("ctrl+z")
+        self.undo()
         self.assertEqual(self.text("Edit6"), "")
         self.keys("alt+l")  # Limpiar Todo
         until(lambda: self.text("Edit1") == "", "Limpiar Todo")
-        self.keys("ctrl+z")
+        self.undo()
         self.focus_on("Memo1")
-        self.keys("ctrl+z")
+        self.undo()
         self.focus_on("Edit1")
-        self.keys("ctrl+z")
+        self.undo()
         controls = self.controls()
         self.assertEqual([controls[name]["text"] for name in
                           ("Edit1", "Edit2", "Edit6", "Label13", "Label14", "Label17")], [""] * 6)
@@ -321,6 +327,23 @@ class WindowTest(unittest.TestCase):
         until(lambda: self.focus() == "Edit4", "the focus back on Edit4")
         self.assertEqual(self.list_bytes(), b"")
         self.assertEqual(self.probe.ask("taskbar"), "my\n".encode())
+
+    def test_a_copy_that_the_clipboard_refuses_shows_the_error_box(self):
+        self.start()
+        self.assertEqual(self.probe.ask("hold-clipboard"), b"held\n")  # as another program may
+        try:
+            self.focus_on("Edit6")
+            self.keys("alt+o")
+            box = until(lambda: (lambda answer: answer if b"Static " in answer else None)(
+                self.probe.ask("error-box")), "the error box").decode("utf-8")
+            self.assertIn("El portapapeles no aceptó el código.", box)
+            self.keys("Return")
+            until(lambda: self.probe.ask("error-box") == b"none\n", "the box to close")
+            until(lambda: self.focus() == "Edit6", "the focus back on Edit6")
+        finally:
+            self.probe.ask("release-clipboard")
+        self.keys("alt+o")  # the clipboard free again: the list goes there
+        until(lambda: self.probe.ask("clipboard") == b"Memo1\r\n", "the copy")
 
     def test_the_longest_list_on_the_globe_in_the_list_and_on_the_clipboard(self):
         self.start()

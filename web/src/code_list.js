@@ -4,6 +4,7 @@
 import { EditorSelection, EditorState, Text, Transaction } from "@codemirror/state";
 import { EditorView, keymap } from "@codemirror/view";
 import { history, historyKeymap, insertNewline, standardKeymap } from "@codemirror/commands";
+import { kHorizontalPageFraction } from "page-table";
 import { ScrollBar } from "./scroll_bar.js";
 import { kAverageCharacterWidth, windowSelection } from "./window_selection.js";
 
@@ -51,9 +52,10 @@ export class CodeList {
     });
   }
 
-  // The vertical bar counts lines, as the window's: a page is the lines wholly in view, and an
-  // arrow scrolls one line. The horizontal one counts pixels; its arrows scroll by an average
-  // character, as the window's.
+  // The steps of every window's code list, as the Windows multi-line box takes them. The
+  // vertical bar counts lines: a page is the lines wholly in view, and an arrow scrolls one line.
+  // The horizontal one counts pixels: an arrow scrolls an average character, a page a third of
+  // the width in view, in whole average characters.
   makeScrollBars() {
     const scroller = this.view.scrollDOM;
     const bars = [
@@ -66,6 +68,10 @@ export class CodeList {
       new ScrollBar(scroller, "horizontal", this.element, {
         units: () => ({ total: scroller.scrollWidth, page: scroller.clientWidth, size: 1 }),
         arrowStep: kAverageCharacterWidth,
+        pageStep: (page) => {
+          const characters = Math.floor(page / kHorizontalPageFraction / kAverageCharacterWidth);
+          return Math.max(1, characters) * kAverageCharacterWidth;
+        },
       }),
     ];
     const corner = document.createElement("div");

@@ -1,6 +1,9 @@
-// The window's keys: Alt and a caption's underlined letter clicks that button from any control,
-// Return clicks a focused button as Space does, and Tab goes round the controls in the layout's
-// order, from the last back to the first.
+// The window's own keys, every window's (window/keyboard.h; the data is page_table.js's, made
+// from the layout): Alt and a caption's underlined letter clicks that button from any control,
+// the focus staying where it is; Return clicks a focused button as Space does; and Tab goes
+// round the controls in the layout's order, from the last back to the first, a field that it
+// enters having its whole text selected.
+import { kAccessKeys, kFocusStops } from "page-table";
 
 // The letter of a key press: the character it types, or, where Alt makes the key type another
 // character (Option on a Mac), the letter printed on the key.
@@ -11,10 +14,10 @@ function letterOf(event) {
   return code ? code[1].toLowerCase() : "";
 }
 
-// `buttons`: the buttons with an access key (data-access-key); `click(button)` runs one;
+// `buttons`: the buttons, by their number in the commands' Button; `click(button)` runs one;
 // `blocked()` is true while a modal box takes the keys.
 export function bindAccessKeys(window, buttons, click, blocked) {
-  const byKey = new Map(buttons.map((button) => [button.dataset.accessKey, button]));
+  const byKey = new Map(Object.entries(kAccessKeys).map(([letter, number]) => [letter, buttons[number]]));
   window.addEventListener(
     "keydown",
     (event) => {
@@ -39,16 +42,17 @@ export function returnClicksOnce(buttons) {
   }
 }
 
-// `stops`: the controls' focus targets in keyboard order.
-export function tabGoesRound(window, stops) {
+// `focusTarget(name)`: the element that takes the focus for the control of that name.
+export function tabGoesRound(window, focusTarget) {
   window.addEventListener("keydown", (event) => {
     if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
-    const at = stops.indexOf(document.activeElement);
-    const wraps = event.shiftKey ? at === 0 : at === stops.length - 1;
-    if (at < 0 || !wraps) return;
+    const from = Object.keys(kFocusStops).find((name) => focusTarget(name)?.contains(document.activeElement));
+    if (from === undefined) return;
+    const to = kFocusStops[from][event.shiftKey ? "previous" : "next"];
+    const next = focusTarget(to);
+    if (!next) return;
     event.preventDefault();
-    const next = stops[event.shiftKey ? stops.length - 1 : 0];
     next.focus();
-    if (next instanceof HTMLInputElement) next.select(); // as Tab into a field does
+    if (kFocusStops[to].selectsText && next instanceof HTMLInputElement) next.select();
   });
 }

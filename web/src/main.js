@@ -6,13 +6,15 @@ import { CodeList } from "./code_list.js";
 import { ErrorBox } from "./error_box.js";
 import { bindAccessKeys, returnClicksOnce, tabGoesRound } from "./keyboard.js";
 import { PageControls } from "./page_controls.js";
+import { kButtons, kCodeList, kFocusStops } from "page-table";
 
 const codeList = new CodeList(document.getElementById("Memo1"));
 const errorBox = new ErrorBox(document.getElementById("ErrorBox"), document.getElementById("Form1"));
-const controls = new PageControls(document, codeList, errorBox);
-
 /* global createRumbalisCore: the module's script, ahead of this one */
 let ready = null; // the module, once it can run the commands
+const whenReady = (run) => (ready ? run(ready) : core.then(run));
+const controls = new PageControls(document, codeList, errorBox, () => whenReady((module) => module._RumbalisCopyRefused()));
+
 const core = createRumbalisCore().then((module) => {
   module.rumbalisControls = controls;
   module._RumbalisWarmUp();
@@ -20,7 +22,8 @@ const core = createRumbalisCore().then((module) => {
   return module;
 });
 
-const buttons = ["Button1", "Button2", "Button3", "Button4"].map((name) => document.getElementById(name));
+// In the order of the commands' Button, whose numbers the module takes.
+const buttons = kButtons.map((name) => document.getElementById(name));
 
 // Both faces at once: a value label's first bold text shows in FreeSans from its first frame.
 // The captions are measured in the window's face.
@@ -30,20 +33,18 @@ const captionsPlaced = fonts.then(() => centreCaptionsOnWholePixels(buttons));
 // The module runs the command, its failures and its error box included: at once, within the
 // click, as the window does, or once it is ready for a click that came before.
 const click = (button) => {
-  const number = buttons.indexOf(button) + 1;
-  if (ready) ready._RumbalisClick(number);
-  else core.then((module) => module._RumbalisClick(number));
+  const number = buttons.indexOf(button);
+  whenReady((module) => module._RumbalisClick(number));
 };
 for (const button of buttons) button.addEventListener("click", () => click(button));
-bindAccessKeys(window, buttons.filter((button) => button.dataset.accessKey), click, () => errorBox.isOpen);
+bindAccessKeys(window, buttons, click, () => errorBox.isOpen);
 returnClicksOnce(buttons);
 
-// The keyboard order is the layout's (tabindex 1, 2, ...); the list's stop is its editing surface.
-const stops = [...document.querySelectorAll("#Form1 [tabindex]")]
-  .filter((element) => element.tabIndex > 0)
-  .sort((a, b) => a.tabIndex - b.tabIndex);
-tabGoesRound(window, stops);
-stops[0]?.focus();
+// The keyboard order is the layout's; the list's stop is its editing surface. The first control
+// of the order takes the focus.
+const focusTarget = (name) => (name === kCodeList ? codeList.view.contentDOM : document.getElementById(name));
+tabGoesRound(window, focusTarget);
+focusTarget(Object.keys(kFocusStops)[0])?.focus();
 
 // For the page's tests and for scripts that drive the page: resolves once Calculate can run.
 window.rumbalisReady = Promise.all([core, captionsPlaced]).then(() => true);

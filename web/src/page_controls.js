@@ -1,32 +1,34 @@
 // The page's controls, as the window's commands (run in the WebAssembly module) use them: the
 // commands and their rules are the program's C++, and this does what only the browser can do
-// with its elements. The module calls `operate` and `fieldText`; the numbers are those of
-// web/page_controls.cpp.
+// with its elements. The module calls `operate` and `fieldText`; the numbers of the operations
+// and of the controls are the C++'s, from the same table (page_table.js, made from the layout).
+import { kFields, kOperations, kValueLabels } from "page-table";
 import { copyToClipboard } from "./clipboard.js";
 
-const kFields = ["Edit1", "Edit2", "Edit3", "Edit4", "Edit6"];
-const kValueLabels = ["Label13", "Label14", "Label17"];
-
 export class PageControls {
-  constructor(document, codeList, errorBox) {
+  // `copyRefused()` tells the module that the browser refused Copy code's list.
+  constructor(document, codeList, errorBox, copyRefused) {
     this.fields = kFields.map((name) => document.getElementById(name));
     this.labels = kValueLabels.map((name) => document.getElementById(name));
     this.codeList = codeList;
     this.errorBox = errorBox;
+    this.copyRefused = copyRefused;
     // fatal: a text the program made is UTF-8 through and through.
     this.decoder = new TextDecoder("utf-8", { fatal: true });
     const text = (bytes) => (bytes.length === 0 ? "" : this.decoder.decode(bytes));
-    this.operations = [
-      (field, bytes) => (this.fields[field].value = text(bytes)),
-      (label, bytes) => (this.labels[label].textContent = text(bytes)),
-      () => this.codeList.empty(),
-      (_, bytes) => this.codeList.appendLines(text(bytes)),
-      () => this.codeList.selectAll(),
-      () => this.copy(),
-      () => this.codeList.focus(),
-      (_, bytes) => this.errorBox.show(text(bytes)),
-      (_, bytes) => this.codeList.warmUp(text(bytes)),
-    ];
+    const byName = {
+      SetFieldText: (field, bytes) => (this.fields[field].value = text(bytes)),
+      SetLabelText: (label, bytes) => (this.labels[label].textContent = text(bytes)),
+      EmptyCodeList: () => this.codeList.empty(),
+      AppendCodeLines: (_, bytes) => this.codeList.appendLines(text(bytes)),
+      SelectWholeCodeList: () => this.codeList.selectAll(),
+      CopyCodeListSelection: () => this.copy(),
+      FocusCodeList: () => this.codeList.focus(),
+      ShowError: (_, bytes) => this.errorBox.show(text(bytes)),
+      WarmUpCodeLines: (_, bytes) => this.codeList.warmUp(text(bytes)),
+    };
+    this.operations = [];
+    for (const [name, number] of Object.entries(kOperations)) this.operations[number] = byName[name];
   }
 
   fieldText(field) {
@@ -38,11 +40,9 @@ export class PageControls {
     this.operations[operation](which, bytes);
   }
 
-  // The clipboard is asynchronous; a refusal leaves the list selected for the browser's own
-  // copy keys.
+  // The clipboard is asynchronous: a refusal comes after the command, and the module's error
+  // box says so as every window's does. The list stays selected, to be copied again.
   copy() {
-    copyToClipboard(this.codeList.textForClipboard()).catch((error) =>
-      console.warn(`Copiar código: ${error.message}`),
-    );
+    copyToClipboard(this.codeList.textForClipboard()).catch(() => this.copyRefused());
   }
 }

@@ -70,12 +70,14 @@ export class ScrollBar {
   // `scroller` is the element that scrolls; `axis` "vertical" or "horizontal". `units()`
   // tells the list's length and how much of it is in view as the window counts them (lines,
   // or pixels): { total, page, size }, `size` the pixels of one unit. An arrow scrolls
-  // `arrowStep` pixels, one unit when not given.
-  constructor(scroller, axis, parent, { units, arrowStep = null }) {
+  // `arrowStep` pixels, one unit when not given; a page `pageStep(page)` pixels, the units in
+  // view when not given.
+  constructor(scroller, axis, parent, { units, arrowStep = null, pageStep = null }) {
     this.scroller = scroller;
     this.axis = kAxes[axis];
     this.units = units;
     this.fixedArrowStep = arrowStep;
+    this.pageStepOf = pageStep;
     this.bar = element(`scroll-bar ${axis}`, parent);
     this.bar.setAttribute("aria-hidden", "true"); // the list itself scrolls by the keyboard
     const [back, forward] = this.axis.arrows;
@@ -186,7 +188,12 @@ export class ScrollBar {
     const thumb = this.thumb.getBoundingClientRect();
     const { page, pointer } = this.press;
     const reached = page < 0 ? pointer >= thumb[this.axis.start] : pointer < thumb[this.axis.start] + thumb[this.axis.length];
-    if (!reached) this.scrollBy(page * this.geometry.page * this.geometry.size);
+    if (!reached) this.scrollBy(page * this.pagePixels());
+  }
+
+  pagePixels() {
+    const { page, size } = this.geometry;
+    return this.pageStepOf ? this.pageStepOf(page * size) : page * size;
   }
 
   showPressedPage() {

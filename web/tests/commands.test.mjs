@@ -1,7 +1,7 @@
 // The four commands bound to the page's buttons and keys: what each shows on the page, where
 // the focus is afterwards, the clipboard's bytes, and the error box, which keeps the keyboard.
 // The commands' own rules (what each changes, the failure rule, the list's bounds) are tested
-// once for every front end, in tests/form/.
+// once for every front end, in tests/window/.
 import assert from "node:assert/strict";
 import { after, before, beforeEach, describe, test } from "node:test";
 import {
@@ -109,6 +109,29 @@ describe("Copiar código", () => {
     assert.deepEqual(await clipboardBytes(page), crlf(kWorkedExampleLines.replace(/Hito/g, "Respaldo")));
     assert.equal(await focusedControl(page), "Memo1");
   });
+});
+
+test("a copy that the browser refuses shows the error box, and the list stays selected", async () => {
+  await page.evaluate(() => {
+    Object.defineProperty(Navigator.prototype, "clipboard", {
+      get: () => ({ writeText: () => Promise.reject(new DOMException("refused", "NotAllowedError")) }),
+      configurable: true,
+    });
+    document.execCommand = () => false;
+  });
+  await clickControl(page, "Button3");
+  await settle(page);
+  const box = await errorBoxOf(page);
+  assert.deepEqual({ open: box.open, modal: box.modal, message: box.message, stopSign: box.stopSign },
+    { open: true, modal: true, message: "El portapapeles no aceptó el código.", stopSign: true });
+  await page.keyboard.press("Enter");
+  await settle(page);
+  assert.equal((await errorBoxOf(page)).open, false);
+  assert.equal(await focusedControl(page), "Memo1");
+  assert.deepEqual(await page.evaluate(() => {
+    const list = document.getElementById("Memo1");
+    return [list.selectionStart, list.selectionEnd];
+  }), [0, "Memo1\n".length]);
 });
 
 test("Limpiar Todo empties the fields, the list and the values with no way back", async () => {

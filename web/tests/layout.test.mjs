@@ -7,7 +7,7 @@ import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { engine, focusedControl, pagePath, startPageUnderTest, stopPageUnderTest } from "./support/browser.mjs";
 
-const layoutFile = readFileSync(process.env.RUMBALIS_UI, "utf8"); // ui/unit7.ui
+const layoutFile = readFileSync(process.env.RUMBALIS_UI, "utf8"); // window/unit7.ui
 
 let browser, server, page;
 before(async () => ({ server, browser, page } = await startPageUnderTest()));

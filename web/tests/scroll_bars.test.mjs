@@ -1,5 +1,6 @@
 // The code list's scroll bars act as the window's: an arrow scrolls a line (the horizontal one
-// an average character, 7 pixels), a press on the track a page of the lines wholly in view (27),
+// an average character, 7 pixels), a press on the track a page of the lines wholly in view (27;
+// horizontally a third of the width in view, in whole characters),
 // a press held repeats, the thumb drags the list to its last line and goes back when dragged
 // far from the bar, and none of it takes the focus. Their look beside the window's is
 // screenshot.test.mjs's.
@@ -115,7 +116,7 @@ test("the bars take no focus", async () => {
   assert.equal(await focusedControl(page), "Edit6");
 });
 
-test("the horizontal bar: nothing to scroll while the lines fit; an arrow scrolls 7 pixels", async () => {
+test("the horizontal bar: nothing to scroll while the lines fit; an arrow scrolls 7 pixels, the track a third of the width", async () => {
   await clickOn(".horizontal .right");
   assert.equal(await page.evaluate(() => document.querySelector("#Memo1 .horizontal").classList.contains("disabled")), true);
   assert.equal((await view()).left, 0);
@@ -123,10 +124,12 @@ test("the horizontal bar: nothing to scroll while the lines fit; an arrow scroll
   await clickControl(page, "Button1");
   await clickOn(".horizontal .right");
   assert.equal((await view()).left, 7);
-  await clickOn(".horizontal .scroll-track", 0.95);
-  const scrolled = await page.evaluate(() => {
+  // As the Windows multi-line box: a page is a third of the width in view, in whole average
+  // characters of 7 pixels.
+  const { width, end } = await page.evaluate(() => {
     const scroller = document.querySelector("#Memo1 .cm-scroller");
-    return [scroller.scrollLeft, scroller.scrollWidth - scroller.clientWidth];
+    return { width: scroller.clientWidth, end: scroller.scrollWidth - scroller.clientWidth };
   });
-  assert.equal(scrolled[0], scrolled[1], "a page to the right reaches the lines' end");
+  await clickOn(".horizontal .scroll-track", 0.95);
+  assert.equal((await view()).left, Math.min(end, 7 + Math.floor(width / 3 / 7) * 7));
 });

@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "cli/platform/utf16.h"
+#include "unicode/utf16.h"
 
 namespace rumbalis::cli::platform {
+
+using unicode::Utf16ToUtf8;
+using unicode::Utf8ToUtf16;
 namespace {
 
 // The C runtime moves at most INT_MAX bytes in one call.

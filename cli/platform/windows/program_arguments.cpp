@@ -4,9 +4,11 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
-#include "cli/platform/utf16.h"
+#include "unicode/utf16.h"
 
 namespace rumbalis::cli::platform {
+
+using unicode::Utf16ToUtf8;
 
 // main's own arguments are in the ANSI code page, where "日本" is "??": the UTF-16 command
 // line is split again by Windows' rules. Should that fail (no memory), main's are used.
