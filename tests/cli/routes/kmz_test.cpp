@@ -245,6 +245,17 @@ TEST(KmzTest, ThousandsOfFilesAreRead) {
   EXPECT_TRUE(SameText(result.Out, AsKml(kNorth).Out));
 }
 
+// As My Maps saves a map: doc.kml, its sizes and check value written after its data, beside
+// the icons it uses.
+TEST(KmzTest, SizesWrittenAfterTheDataAreRead) {
+  const std::string kmz =
+      ZipArchiveOf({ZipMember("doc.kml", Document(kNorth + kEast)).WithDataDescriptor(),
+                    ZipMember("images/icon-1.png", "\x89PNG").WithDataDescriptor()});
+  const ProgramResult result = Cli({"--route", "--summary"}, kmz);
+  EXPECT_EQ(result.ExitStatus, 0) << result.Err;
+  EXPECT_TRUE(SameText(result.Out, AsKml(kNorth + kEast).Out));
+}
+
 // A KMZ's document in another encoding, and a name after its geometry, as in a KML file.
 TEST(KmzTest, ItsFilesAreReadAsKmlFilesAre) {
   const std::string latin1 =

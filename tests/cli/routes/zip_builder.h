@@ -42,6 +42,11 @@ struct ZipMember {
     SharesDataWith = member;
     return *this;
   }
+  // Sizes and check value after the data, as a writer to a stream (Java's) puts them.
+  ZipMember& WithDataDescriptor() {
+    Flags |= 8;
+    return *this;
+  }
 
   std::string Name;
   std::string Data;
@@ -110,18 +115,25 @@ inline std::string ZipArchiveOf(const std::vector<ZipMember>& members,
                     member.Size.value_or(static_cast<std::uint32_t>(member.Data.size())),
                     member.Method.value_or(member.Deflated ? 8 : 0)};
     written.push_back(w);
+    const bool described_after = (member.Flags & 8) != 0;
     zip.Add32(0x04034B50);
     zip.Add16(20);
     zip.Add16(member.Flags);
     zip.Add16(w.Method);
     zip.Add32(0);  // time and date
-    zip.Add32(w.Crc);
-    zip.Add32(w.Compressed);
-    zip.Add32(w.Size);
+    zip.Add32(described_after ? 0 : w.Crc);
+    zip.Add32(described_after ? 0 : w.Compressed);
+    zip.Add32(described_after ? 0 : w.Size);
     zip.Add16(static_cast<std::uint16_t>(member.Name.size()));
     zip.Add16(0);
     zip.Add(member.Name);
     zip.Add(data);
+    if (described_after) {
+      zip.Add32(0x08074B50);
+      zip.Add32(w.Crc);
+      zip.Add32(w.Compressed);
+      zip.Add32(w.Size);
+    }
   }
   const std::size_t directory = zip.Size();
   for (std::size_t i = 0; i < members.size(); ++i) {
