@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "cli/cli_errors.h"
@@ -94,11 +95,9 @@ class KmzReading : public KmlLinks {
                                      ", which is being read: its links go round in a circle");
       }
     }
-    for (const std::string& name : read_) {
-      if (name == *target) {
-        throw RouteFileError(
-            at, "a second NetworkLink to " + Quoted(*target) + ": each file of a KMZ is read once");
-      }
+    if (read_.contains(*target)) {
+      throw RouteFileError(
+          at, "a second NetworkLink to " + Quoted(*target) + ": each file of a KMZ is read once");
     }
     if (reading_.size() >= kDeepestLinks) {
       throw RouteFileError(
@@ -119,13 +118,13 @@ class KmzReading : public KmlLinks {
       throw ArchiveFileError(Excerpt(name) + ": " + error.what());
     }
     reading_.pop_back();
-    read_.push_back(name);
+    read_.insert(name);
   }
 
   ZipArchive& archive_;
   RouteVisitor& visitor_;
   std::vector<std::string> reading_;  // the files being read, each linked from the one before
-  std::vector<std::string> read_;
+  std::unordered_set<std::string> read_;
 };
 
 }  // namespace

@@ -129,16 +129,17 @@ unz64_file_pos PositionOf(const ZipArchive::Entry& entry) {
   return {entry.Offset, entry.Number};
 }
 
-// One file being inflated, through a minizip handle of its own.
+// One file being inflated, through a minizip handle of its own while it is read, which then
+// goes back to `idle` for the next file.
 class ZipFileInput : public ChunkInput {
  public:
-  ZipFileInput(unzFile file, const unz_file_info64& info)
-      : file_(file), declared_(info.uncompressed_size), chunk_(kChunk) {}
+  ZipFileInput(unzFile file, const unz_file_info64& info, std::vector<void*>& idle)
+      : file_(file), declared_(info.uncompressed_size), idle_(idle), chunk_(kChunk) {}
   ZipFileInput(const ZipFileInput&) = delete;
   ZipFileInput& operator=(const ZipFileInput&) = delete;
   ~ZipFileInput() override {
     if (open_) unzCloseCurrentFile(file_);
-    unzClose(file_);
+    idle_.push_back(file_);
   }
 
   std::string_view Next() override {
@@ -167,6 +168,7 @@ class ZipFileInput : public ChunkInput {
   bool open_ = true;
   const std::uint64_t declared_;
   std::uint64_t inflated_ = 0;
+  std::vector<void*>& idle_;
   std::vector<char> chunk_;
 };
 
@@ -215,6 +217,7 @@ ZipArchive::ZipArchive(int fd, std::int64_t size,
 
 ZipArchive::~ZipArchive() {
   if (listing_) unzClose(listing_);
+  for (void* handle : idle_) unzClose(handle);
 }
 
 // FNV-1a, 64 bits: names that share a hash are told apart by comparing them.
@@ -257,9 +260,16 @@ void ZipArchive::Claim(std::uint64_t compressed) {
 }
 
 std::unique_ptr<ChunkInput> ZipArchive::Open(const Entry& entry) {
-  const unzFile file = OpenArchive(*source_);
-  if (!file) throw InputError("the zip archive cannot be read again");
-  auto close = [&] { unzClose(file); };
+  // A handle for each file read at once (a file and those its links bring in), opened once.
+  unzFile file = nullptr;
+  if (idle_.empty()) {
+    file = OpenArchive(*source_);
+    if (!file) throw InputError("the zip archive cannot be read again");
+  } else {
+    file = idle_.back();
+    idle_.pop_back();
+  }
+  auto close = [&] { idle_.push_back(file); };
   const unz64_file_pos position = PositionOf(entry);
   unz_file_info64 info{};
   if (unzGoToFilePos64(file, &position) != UNZ_OK ||
@@ -293,7 +303,13 @@ std::unique_ptr<ChunkInput> ZipArchive::Open(const Entry& entry) {
     close();
     throw InputError("its entry in the archive is damaged or differs from its directory's");
   }
-  return std::make_unique<ZipFileInput>(file, info);
+  try {
+    return std::make_unique<ZipFileInput>(file, info, idle_);
+  } catch (...) {
+    unzCloseCurrentFile(file);
+    close();
+    throw;
+  }
 }
 
 }  // namespace rumbalis::cli

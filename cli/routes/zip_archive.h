@@ -62,7 +62,8 @@ class ZipArchive {
   std::string NameAt(const Entry& entry);
 
   std::unique_ptr<Source> source_;
-  void* listing_ = nullptr;                             // minizip's handle for the directory
+  void* listing_ = nullptr;  // minizip's handle for the directory
+  std::vector<void*> idle_;  // minizip's handles for reading files, not in use
   std::vector<std::pair<std::uint64_t, Entry>> index_;  // each file's name's hash, sorted
   std::string name_buffer_;
   std::uint64_t claimed_ = 0;
