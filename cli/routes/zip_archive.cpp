@@ -185,6 +185,15 @@ ZipArchive::ZipArchive(int fd, std::int64_t size,
         "the route begins as a zip archive but is none: its directory is missing "
         "or damaged");
   }
+  try {
+    List(listed);
+  } catch (...) {
+    unzClose(listing_);  // no destructor runs for an object whose making failed
+    throw;
+  }
+}
+
+void ZipArchive::List(const std::function<void(std::string_view, const Entry&)>& listed) {
   unz_global_info64 global{};
   if (unzGetGlobalInfo64(listing_, &global) != UNZ_OK) {
     throw InputError("the zip archive's directory is damaged");

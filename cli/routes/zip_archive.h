@@ -58,6 +58,7 @@ class ZipArchive {
   struct Source;
 
  private:
+  void List(const std::function<void(std::string_view name, const Entry& entry)>& listed);
   static std::uint64_t HashOf(std::string_view name);
   std::string NameAt(const Entry& entry);
 

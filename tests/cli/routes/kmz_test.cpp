@@ -138,19 +138,6 @@ struct RefusedArchive {
   std::string Message;  // after "rumbalis-cli: "
 };
 
-void PrintTo(const RefusedArchive& c, std::ostream* os) {
-  *os << c.Label;
-}
-
-class RefusedArchiveTest : public ::testing::TestWithParam<RefusedArchive> {};
-
-TEST_P(RefusedArchiveTest, IsOneMessageAndNoOutput) {
-  const ProgramResult result = FromFile(GetParam().Archive);
-  EXPECT_EQ(result.ExitStatus, 2);
-  EXPECT_TRUE(SameText(result.Out, ""));
-  EXPECT_TRUE(SameText(result.Err, "rumbalis-cli: " + GetParam().Message + "\n"));
-}
-
 std::string Document(const std::string& inside) {
   return kKmlStart + inside + kKmlEnd;
 }
@@ -169,69 +156,78 @@ ZipMember Doc() {
   return ZipMember("doc.kml", Document(kNorth));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Archives, RefusedArchiveTest,
-    ::testing::Values(
-        RefusedArchive{"Encrypted", ZipArchiveOf({Doc().WithFlags(1)}),
-                       "doc.kml: it is encrypted: a KMZ is read as its maker wrote it, without "
-                       "a password"},
-        RefusedArchive{"OtherMethod", ZipArchiveOf({Doc().Stored().WithMethod(12)}),
-                       "doc.kml: it is compressed by method 12, where only stored and deflated "
-                       "files (methods 0 and 8) are read"},
-        // Ten megabytes of blanks deflate to ten kilobytes: refused before they are inflated.
-        RefusedArchive{"ZipBomb",
-                       ZipArchiveOf({ZipMember("doc.kml", kKmlStart + std::string(10 << 20, ' ') +
-                                                              kNorth + kKmlEnd)}),
-                       "doc.kml: it would inflate from 10374 bytes to 10485976 bytes, more than "
-                       "100 times as many, as a zip bomb does"},
-        RefusedArchive{"SizeTooLarge", ZipArchiveOf({Doc().WithSize(400)}),
-                       "doc.kml: it holds 216 bytes, where the archive's directory says 400"},
-        RefusedArchive{"SizeTooSmall", ZipArchiveOf({Doc().WithSize(100)}),
-                       "doc.kml: its data do not match its check value (CRC-32)"},
-        RefusedArchive{"WrongCheckValue", ZipArchiveOf({Doc().Stored().WithCrc(0x12345678)}),
-                       "doc.kml: its data do not match its check value (CRC-32)"},
-        RefusedArchive{"DamagedData", ZipArchiveOf({Doc().Stored().WithMethod(8)}),
-                       "doc.kml: its compressed data are damaged"},
-        // Two names for one file's data, whose sizes add up to more than the archive's.
-        RefusedArchive{
-            "SharedData",
-            ZipArchiveOf({ZipMember("doc.kml", Document(Link("a.kml") + Link("b.kml"))),
-                          ZipMember("a.kml", Document(kNorth + std::string(3000, ' '))).Stored(),
-                          ZipMember("b.kml", "").SharingDataWith(1)}),
-            "b.kml: its data overlap another file's in the archive, as a zip bomb's "
-            "do"},
-        RefusedArchive{"Cycle",
-                       ZipArchiveOf({ZipMember("doc.kml", Document(kNorth + Link("a.kml"))),
-                                     ZipMember("a.kml", Document("\n" + Link("doc.kml")))}),
-                       "a.kml: line 3, column 1: a NetworkLink back to \"doc.kml\", which is "
-                       "being read: its links go round in a circle"},
-        RefusedArchive{"LinkedTwice",
-                       ZipArchiveOf({ZipMember("doc.kml", Document(Link("a.kml") + Link("a.kml"))),
-                                     ZipMember("a.kml", Document(kNorth))}),
-                       "doc.kml: line 3, column 1: a second NetworkLink to \"a.kml\": each file "
-                       "of a KMZ is read once"},
-        RefusedArchive{"LinksTooDeep", ZipArchiveOf(LinkChain(10)),
-                       "7.kml: line 2, column 55: NetworkLinks nested more than 8 files deep"},
-        RefusedArchive{"LinkedFileNotKml",
-                       ZipArchiveOf({ZipMember("doc.kml", Document(Link("track.gpx"))),
-                                     ZipMember("track.gpx", "<gpx><wpt lat='0' lon='0'/></gpx>")}),
-                       "track.gpx: line 1, column 1: an XML document of an unknown kind: its "
-                       "root element is <gpx>, not <kml>"},
-        RefusedArchive{"ErrorInLinkedFile",
-                       ZipArchiveOf({ZipMember("doc.kml", Document(Link("a.kml"))),
-                                     ZipMember("a.kml", Document(Placemark("X", "1,2 3")))}),
-                       "a.kml: line 2: a coordinate tuple is lon,lat or lon,lat,alt, not \"3\""},
-        // A directory that claims a billion files, in the zip format's 64-bit records.
-        RefusedArchive{"BillionFiles", ZipArchiveOf({Doc()}, 1000000000),
-                       "a zip archive of 1000000000 files, more than 65535: a KMZ holds a KML "
-                       "document and the few files it shows"},
-        RefusedArchive{"Empty", ZipArchiveOf({}),
-                       "a zip archive without a KML file at its root (doc.kml): it is not a "
-                       "KMZ, and only a KMZ is read of zip archives"},
-        RefusedArchive{"NoDirectory", ZipArchiveOf({Doc()}).substr(0, 200),
-                       "the route begins as a zip archive but is none: its directory is "
-                       "missing or damaged"}),
-    [](const ::testing::TestParamInfo<RefusedArchive>& info) { return info.param.Label; });
+const std::vector<RefusedArchive> kRefusedArchives = {
+    RefusedArchive{"Encrypted", ZipArchiveOf({Doc().WithFlags(1)}),
+                   "doc.kml: it is encrypted: a KMZ is read as its maker wrote it, without "
+                   "a password"},
+    RefusedArchive{"OtherMethod", ZipArchiveOf({Doc().Stored().WithMethod(12)}),
+                   "doc.kml: it is compressed by method 12, where only stored and deflated "
+                   "files (methods 0 and 8) are read"},
+    // Ten megabytes of blanks deflate to ten kilobytes: refused before they are inflated.
+    RefusedArchive{"ZipBomb",
+                   ZipArchiveOf({ZipMember(
+                       "doc.kml", kKmlStart + std::string(10 << 20, ' ') + kNorth + kKmlEnd)}),
+                   "doc.kml: it would inflate from 10374 bytes to 10485976 bytes, more than "
+                   "100 times as many, as a zip bomb does"},
+    RefusedArchive{"SizeTooLarge", ZipArchiveOf({Doc().WithSize(400)}),
+                   "doc.kml: it holds 216 bytes, where the archive's directory says 400"},
+    RefusedArchive{"SizeTooSmall", ZipArchiveOf({Doc().WithSize(100)}),
+                   "doc.kml: its data do not match its check value (CRC-32)"},
+    RefusedArchive{"WrongCheckValue", ZipArchiveOf({Doc().Stored().WithCrc(0x12345678)}),
+                   "doc.kml: its data do not match its check value (CRC-32)"},
+    RefusedArchive{"DamagedData", ZipArchiveOf({Doc().Stored().WithMethod(8)}),
+                   "doc.kml: its compressed data are damaged"},
+    // Two names for one file's data, whose sizes add up to more than the archive's.
+    RefusedArchive{
+        "SharedData",
+        ZipArchiveOf({ZipMember("doc.kml", Document(Link("a.kml") + Link("b.kml"))),
+                      ZipMember("a.kml", Document(kNorth + std::string(3000, ' '))).Stored(),
+                      ZipMember("b.kml", "").SharingDataWith(1)}),
+        "b.kml: its data overlap another file's in the archive, as a zip bomb's "
+        "do"},
+    RefusedArchive{"Cycle",
+                   ZipArchiveOf({ZipMember("doc.kml", Document(kNorth + Link("a.kml"))),
+                                 ZipMember("a.kml", Document("\n" + Link("doc.kml")))}),
+                   "a.kml: line 3, column 1: a NetworkLink back to \"doc.kml\", which is "
+                   "being read: its links go round in a circle"},
+    RefusedArchive{"LinkedTwice",
+                   ZipArchiveOf({ZipMember("doc.kml", Document(Link("a.kml") + Link("a.kml"))),
+                                 ZipMember("a.kml", Document(kNorth))}),
+                   "doc.kml: line 3, column 1: a second NetworkLink to \"a.kml\": each file "
+                   "of a KMZ is read once"},
+    RefusedArchive{"LinksTooDeep", ZipArchiveOf(LinkChain(10)),
+                   "7.kml: line 2, column 55: NetworkLinks nested more than 8 files deep"},
+    RefusedArchive{"LinkedFileNotKml",
+                   ZipArchiveOf({ZipMember("doc.kml", Document(Link("track.gpx"))),
+                                 ZipMember("track.gpx", "<gpx><wpt lat='0' lon='0'/></gpx>")}),
+                   "track.gpx: line 1, column 1: an XML document of an unknown kind: its "
+                   "root element is <gpx>, not <kml>"},
+    RefusedArchive{"ErrorInLinkedFile",
+                   ZipArchiveOf({ZipMember("doc.kml", Document(Link("a.kml"))),
+                                 ZipMember("a.kml", Document(Placemark("X", "1,2 3")))}),
+                   "a.kml: line 2: a coordinate tuple is lon,lat or lon,lat,alt, not \"3\""},
+    // A directory that claims a billion files, in the zip format's 64-bit records.
+    RefusedArchive{"BillionFiles", ZipArchiveOf({Doc()}, 1000000000),
+                   "a zip archive of 1000000000 files, more than 65535: a KMZ holds a KML "
+                   "document and the few files it shows"},
+    RefusedArchive{"Empty", ZipArchiveOf({}),
+                   "a zip archive without a KML file at its root (doc.kml): it is not a "
+                   "KMZ, and only a KMZ is read of zip archives"},
+    RefusedArchive{"NoDirectory", ZipArchiveOf({Doc()}).substr(0, 200),
+                   "the route begins as a zip archive but is none: its directory is "
+                   "missing or damaged"}};
+
+// Each is one message and no output. (The cases of a table run in one test: each test is a
+// process of its own.)
+TEST(KmzTest, WhatAHostileArchiveHoldsIsRefused) {
+  for (const RefusedArchive& refused : kRefusedArchives) {
+    SCOPED_TRACE(refused.Label);
+    const ProgramResult result = FromFile(refused.Archive);
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_TRUE(SameText(result.Out, ""));
+    EXPECT_TRUE(SameText(result.Err, "rumbalis-cli: " + refused.Message + "\n"));
+  }
+}
 
 // Thousands of files are listed in a moment; the document may come last.
 TEST(KmzTest, ThousandsOfFilesAreRead) {

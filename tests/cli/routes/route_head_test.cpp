@@ -64,12 +64,9 @@ struct HeadCase {
   std::string Line;  // the head's line
 };
 
-class RouteHeadTest : public ::testing::TestWithParam<HeadCase> {};
-
 // Whole; each byte of the first dozen alone; and cut in two at each of those bytes and
 // around where the blanks end.
-TEST_P(RouteHeadTest, IsTheSameHoweverThePipeSplitsTheBytes) {
-  const HeadCase& c = GetParam();
+void ExpectTheSameHoweverThePipeSplits(const HeadCase& c) {
   std::vector<std::vector<std::string>> splits = {{c.Bytes}};
   std::vector<std::string> bytewise;
   const std::size_t few = std::min<std::size_t>(c.Bytes.size(), 12);
@@ -111,37 +108,42 @@ std::string Utf16BigEndian(const std::string& ascii) {
   return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, RouteHeadTest,
-    ::testing::Values(
-        HeadCase{"Gpx", kGpx + "\n", RouteFileKind::kXml, kGpx},
-        HeadCase{"GpxAfterMark", "\xEF\xBB\xBF" + kGpx, RouteFileKind::kXml, kGpx},
-        // More blanks than the reader's buffer holds, a line end among them.
-        HeadCase{"GpxAfterManyBlanks", std::string(65536, ' ') + "\r\n" + kGpx, RouteFileKind::kXml,
-                 kGpx},
-        HeadCase{"GpxAfterMarkAndBlanks", "\xEF\xBB\xBF" + std::string(200000, '\n') + kGpx,
-                 RouteFileKind::kXml, kGpx},
-        HeadCase{"Utf16WithMark", "\xFF\xFE" + Utf16LittleEndian("\n " + kGpx), RouteFileKind::kXml,
-                 Utf16LittleEndian(kGpx)},
-        HeadCase{"Utf16BigEndianWithoutMark", Utf16BigEndian("<?xml version='1.0'?>\n" + kGpx),
-                 RouteFileKind::kXml, Utf16BigEndian("<?xml version='1.0'?>")},
-        HeadCase{"Utf16AfterManyBlanks", Utf16LittleEndian(std::string(40000, ' ') + kGpx),
-                 RouteFileKind::kXml, Utf16LittleEndian(kGpx)},
-        HeadCase{"Utf16Text", "\xFF\xFE" + Utf16LittleEndian("1 2 A\r\n3 4 B\r\n"),
-                 RouteFileKind::kUtf16, Utf16LittleEndian("1 2 A\r")},
-        HeadCase{"Json", "\n\n  {\"type\": \"Point\",\n \"coordinates\": [1, 2]}",
-                 RouteFileKind::kJson, "{\"type\": \"Point\","},
-        HeadCase{"Zip", std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "doc.kml",
-                 RouteFileKind::kZip, std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "doc.kml"},
-        HeadCase{"TextAfterMark", "\xEF\xBB\xBF-58.5 -34.6\n-58.49 -34.595 Hito\n",
-                 RouteFileKind::kText, "-58.5 -34.6"},
-        HeadCase{"CommentFirst", "  # a route\n1 2\n3 4\n", RouteFileKind::kText, "# a route"},
-        HeadCase{"LongFirstLine", "1 2 " + std::string(10000, 'n') + "\n3 4\n",
-                 RouteFileKind::kText, "1 2 " + std::string(4092, 'n')},
-        HeadCase{"Nuls", std::string(1000, '\0'), RouteFileKind::kText, std::string(1000, '\0')},
-        HeadCase{"Blanks", std::string(70000, '\t'), RouteFileKind::kText, ""},
-        HeadCase{"Empty", "", RouteFileKind::kText, ""}),
-    [](const ::testing::TestParamInfo<HeadCase>& info) { return info.param.Label; });
+const std::vector<HeadCase> kStarts = {
+    HeadCase{"Gpx", kGpx + "\n", RouteFileKind::kXml, kGpx},
+    HeadCase{"GpxAfterMark", "\xEF\xBB\xBF" + kGpx, RouteFileKind::kXml, kGpx},
+    // More blanks than the reader's buffer holds, a line end among them.
+    HeadCase{"GpxAfterManyBlanks", std::string(65536, ' ') + "\r\n" + kGpx, RouteFileKind::kXml,
+             kGpx},
+    HeadCase{"GpxAfterMarkAndBlanks", "\xEF\xBB\xBF" + std::string(200000, '\n') + kGpx,
+             RouteFileKind::kXml, kGpx},
+    HeadCase{"Utf16WithMark", "\xFF\xFE" + Utf16LittleEndian("\n " + kGpx), RouteFileKind::kXml,
+             Utf16LittleEndian(kGpx)},
+    HeadCase{"Utf16BigEndianWithoutMark", Utf16BigEndian("<?xml version='1.0'?>\n" + kGpx),
+             RouteFileKind::kXml, Utf16BigEndian("<?xml version='1.0'?>")},
+    HeadCase{"Utf16AfterManyBlanks", Utf16LittleEndian(std::string(40000, ' ') + kGpx),
+             RouteFileKind::kXml, Utf16LittleEndian(kGpx)},
+    HeadCase{"Utf16Text", "\xFF\xFE" + Utf16LittleEndian("1 2 A\r\n3 4 B\r\n"),
+             RouteFileKind::kUtf16, Utf16LittleEndian("1 2 A\r")},
+    HeadCase{"Json", "\n\n  {\"type\": \"Point\",\n \"coordinates\": [1, 2]}", RouteFileKind::kJson,
+             "{\"type\": \"Point\","},
+    HeadCase{"Zip", std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "doc.kml", RouteFileKind::kZip,
+             std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "doc.kml"},
+    HeadCase{"TextAfterMark", "\xEF\xBB\xBF-58.5 -34.6\n-58.49 -34.595 Hito\n",
+             RouteFileKind::kText, "-58.5 -34.6"},
+    HeadCase{"CommentFirst", "  # a route\n1 2\n3 4\n", RouteFileKind::kText, "# a route"},
+    HeadCase{"LongFirstLine", "1 2 " + std::string(10000, 'n') + "\n3 4\n", RouteFileKind::kText,
+             "1 2 " + std::string(4092, 'n')},
+    HeadCase{"Nuls", std::string(1000, '\0'), RouteFileKind::kText, std::string(1000, '\0')},
+    HeadCase{"Blanks", std::string(70000, '\t'), RouteFileKind::kText, ""},
+    HeadCase{"Empty", "", RouteFileKind::kText, ""}};
+
+// (The cases of a table run in one test: each test is a process of its own.)
+TEST(RouteHeadTest, IsTheSameHoweverThePipeSplitsTheBytes) {
+  for (const HeadCase& c : kStarts) {
+    SCOPED_TRACE(c.Label);
+    ExpectTheSameHoweverThePipeSplits(c);
+  }
+}
 
 }  // namespace
 }  // namespace rumbalis::cli

@@ -41,10 +41,7 @@ struct GdalFile {
   std::string Name;
 };
 
-class GdalFileTest : public ::testing::TestWithParam<GdalFile> {};
-
-TEST_P(GdalFileTest, GivesTheSameRouteAsText) {
-  const GdalFile& c = GetParam();
+void ExpectTheSameRouteAsText(const GdalFile& c) {
   const ProgramResult text = Cli({"--route", "--summary"}, TextRoute(c.Name));
   ASSERT_EQ(text.ExitStatus, 0) << text.Err;
   ASSERT_NE(text.Out.find("Marker ("), std::string::npos);
@@ -56,17 +53,16 @@ TEST_P(GdalFileTest, GivesTheSameRouteAsText) {
   EXPECT_TRUE(SameText(from_pipe.Out, text.Out));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, GdalFileTest,
-                         ::testing::Values(GdalFile{"gdal-route.gpx", ""},
-                                           GdalFile{"gdal-route.kml", "Costanera"},
-                                           GdalFile{"libkml-route.kml", "Costanera"},
-                                           GdalFile{"libkml-route.kmz", "Costanera"}),
-                         [](const ::testing::TestParamInfo<GdalFile>& info) {
-                           std::string name = info.param.File;
-                           for (char& c : name)
-                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+// Each of GDAL's writers' files, from a file and a pipe. (The cases of a table run in one
+// test: each test is a process of its own.)
+TEST(XmlFilesTest, GdalsFilesGiveTheSameRouteAsText) {
+  for (const GdalFile& c :
+       {GdalFile{"gdal-route.gpx", ""}, GdalFile{"gdal-route.kml", "Costanera"},
+        GdalFile{"libkml-route.kml", "Costanera"}, GdalFile{"libkml-route.kmz", "Costanera"}}) {
+    SCOPED_TRACE(c.File);
+    ExpectTheSameRouteAsText(c);
+  }
+}
 
 // A recorded track as Google Earth saves it: a gx:MultiTrack of two gx:Tracks, each a chain
 // of its own, named after the Placemark; GDAL reads the same two lines.
