@@ -85,12 +85,12 @@ RouteSource::RouteSource(std::string_view path, bool with_extent) {
   const OpenedRoute route(standard_input ? platform::kStandardInput : OpenRoute(path),
                           !standard_input);
   ByteInput input(route.Fd);
-  const RouteHead head = input.Start();
+  const RouteHead head = input.Start();  // its line is valid until the reading starts
   const RouteFileKind kind = KindOfRouteFile(head);
   RouteCheck check(with_extent, spool_);
   ReadRouteFile(kind, input, check);
   const RouteTally& tally = check.Tally();
-  tally.RequireSegment(head, kind);
+  tally.RequireSegment(head.Empty, kind);
   take_lines_ = tally.TakesLines();
   extent_ = check.Extent();
   skipped_ = tally.SkippedGeometries();

@@ -55,11 +55,11 @@ std::string RouteTally::WhatWasSkipped() const {
   return what;
 }
 
-void RouteTally::RequireSegment(const RouteHead& head, RouteFileKind kind) const {
+void RouteTally::RequireSegment(bool empty, RouteFileKind kind) const {
   if (TakesLines() ? has_segment_line_ : loose_points_ >= 2) return;
   std::string what = "the route has no segment: ";
   const std::uint64_t points = TakesLines() ? line_points_ : loose_points_;
-  if (head.Empty) {
+  if (empty) {
     what += "the file is empty";
   } else if (points == 0 && kind == RouteFileKind::kText) {
     what += "it holds no waypoint, only blank lines and comments";

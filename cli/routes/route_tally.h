@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "cli/routes/byte_input.h"
 #include "cli/routes/route_file.h"
 
 namespace rumbalis::cli {
@@ -28,9 +27,9 @@ class RouteTally {
   std::uint64_t SkippedGeometries() const { return skipped_; }
   std::uint64_t SkippedLinks() const { return skipped_links_; }
 
-  // Raises InputError when the route has no segment: the message says what the file holds
-  // (its start `head`, of kind `kind`) and what it skipped.
-  void RequireSegment(const RouteHead& head, RouteFileKind kind) const;
+  // Raises InputError when the route has no segment: the message says what the file of kind
+  // `kind` holds (nothing at all when `empty`) and what it skipped.
+  void RequireSegment(bool empty, RouteFileKind kind) const;
 
  private:
   std::string WhatWasSkipped() const;
