@@ -9,6 +9,7 @@
 #include "cli/routes/byte_input.h"
 #include "cli/routes/name_controls.h"
 #include "cli/routes/route_file.h"
+#include "cli/routes/route_tally.h"
 #include "cli/run_route.h"
 
 namespace rumbalis::cli {
@@ -35,31 +36,34 @@ struct OpenedRoute {
   bool Owned;
 };
 
-// The first pass: counts the points of lines and the loose points, gathers the extent of each
-// kind when asked (only then are the coordinates read here at all), and keeps the points for
-// the calculation: the loose ones only while no line has a point, since a line makes them no
-// part of the route. Every name is kept without its control characters, whatever its reader.
+// The first pass: counts what the file gives (see RouteTally), gathers the extent of each
+// kind of point when asked (only then are the coordinates read here at all), and keeps the
+// points for the calculation: the loose ones only while no line has a point, since a line
+// makes them no part of the route. Every name is kept without its control characters,
+// whatever its reader.
 class RouteCheck : public RouteVisitor {
  public:
   RouteCheck(bool with_extent, RouteSpool& spool) : with_extent_(with_extent), spool_(spool) {}
 
-  void BeginLine() override { spool_.BeginLine(); }
+  void BeginLine() override {
+    tally_.BeginLine();
+    spool_.BeginLine();
+  }
   void LinePoint(const RoutePoint& point) override {
-    ++line_points_;
+    tally_.LinePoint(point.Line);
     if (with_extent_) line_extent_.Add(point.Lon, point.Lat);
     spool_.LinePoint(Kept(point));
   }
   void LoosePoint(const RoutePoint& point) override {
-    ++loose_points_;
+    tally_.LoosePoint(point.Line);
     if (with_extent_) loose_extent_.Add(point.Lon, point.Lat);
-    if (line_points_ == 0) spool_.LoosePoint(Kept(point));
+    if (!tally_.HasLinePoints()) spool_.LoosePoint(Kept(point));
   }
-  void SkippedGeometry() override { ++skipped_; }
+  void SkippedGeometry(std::string_view kind) override { tally_.SkippedGeometry(kind); }
+  void SkippedLink() override { tally_.SkippedLink(); }
 
-  // The route is made of the lines, or of the loose points when there is no line.
-  bool TakesLines() const { return line_points_ > 0 || loose_points_ == 0; }
-  const RouteExtent& Extent() const { return TakesLines() ? line_extent_ : loose_extent_; }
-  std::uint64_t Skipped() const { return skipped_; }
+  const RouteTally& Tally() const { return tally_; }
+  const RouteExtent& Extent() const { return tally_.TakesLines() ? line_extent_ : loose_extent_; }
 
  private:
   RoutePoint Kept(const RoutePoint& point) {
@@ -68,19 +72,11 @@ class RouteCheck : public RouteVisitor {
 
   bool with_extent_;
   RouteSpool& spool_;
-  std::uint64_t line_points_ = 0;
-  std::uint64_t loose_points_ = 0;
-  std::uint64_t skipped_ = 0;
+  RouteTally tally_;
   RouteExtent line_extent_;
   RouteExtent loose_extent_;
   std::string name_;  // a name without its control characters, when it had some
 };
-
-// Reads the route file from `fd` into `check`.
-void ReadRoute(int fd, RouteCheck& check) {
-  ByteInput input(fd);
-  ReadRouteFile(KindOfRouteFile(input.Start()), input, check);
-}
 
 }  // namespace
 
@@ -88,11 +84,17 @@ RouteSource::RouteSource(std::string_view path, bool with_extent) {
   const bool standard_input = path.empty() || path == "-";
   const OpenedRoute route(standard_input ? platform::kStandardInput : OpenRoute(path),
                           !standard_input);
+  ByteInput input(route.Fd);
+  const RouteHead head = input.Start();  // its line is valid until the reading starts
+  const RouteFileKind kind = KindOfRouteFile(head);
   RouteCheck check(with_extent, spool_);
-  ReadRoute(route.Fd, check);
-  take_lines_ = check.TakesLines();
+  ReadRouteFile(kind, input, check);
+  const RouteTally& tally = check.Tally();
+  tally.RequireSegment(head.Empty, kind);
+  take_lines_ = tally.TakesLines();
   extent_ = check.Extent();
-  skipped_ = check.Skipped();
+  skipped_ = tally.SkippedGeometries();
+  skipped_links_ = tally.SkippedLinks();
 }
 
 bool RouteSource::Run(FormatOutput& output, OutputBuffer& out, int err_fd) {

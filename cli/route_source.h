@@ -20,9 +20,9 @@ namespace rumbalis::cli {
 class RouteSource {
  public:
   // `path` "" or "-" is standard input; `with_extent`: gather the extent. Raises InputError
-  // when the route cannot be read or is not a route (see ReadRouteFile) or its points cannot
-  // be kept, and UsageError naming the first line of a text route that has fewer than two
-  // fields.
+  // when the route cannot be read or is not a route (see ReadRouteFile), has no segment (see
+  // RouteTally) or its points cannot be kept, and UsageError naming the first line of a text
+  // route that has fewer than two fields.
   RouteSource(std::string_view path, bool with_extent);
   RouteSource(const RouteSource&) = delete;
   RouteSource& operator=(const RouteSource&) = delete;
@@ -31,6 +31,8 @@ class RouteSource {
   const RouteExtent& Extent() const { return extent_; }
   // How many geometries the file has that make no route (polygons, say).
   std::uint64_t SkippedGeometries() const { return skipped_; }
+  // How many links to other files it has that were not followed (see RouteVisitor).
+  std::uint64_t SkippedLinks() const { return skipped_links_; }
 
   // The second pass: calculates the route's segments into `output` (see RunRoute). Returns
   // false when any segment failed. Once only.
@@ -41,6 +43,7 @@ class RouteSource {
   bool take_lines_ = true;
   RouteExtent extent_;
   std::uint64_t skipped_ = 0;
+  std::uint64_t skipped_links_ = 0;
 };
 
 }  // namespace rumbalis::cli

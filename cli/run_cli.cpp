@@ -52,6 +52,9 @@ int Calculate(const CommandLine& command, OutputBuffer& out, int err_fd) {
     Warn(err_fd, route->SkippedGeometries(),
          "of the route file's geometries skipped (polygons and others): only lines and points make "
          "a route");
+    Warn(err_fd, route->SkippedLinks(),
+         "NetworkLink(s) of the route file not followed: only the files inside a KMZ are read, "
+         "never one elsewhere or on the network");
   }
   const bool succeeded = route ? route->Run(*output, out, err_fd)
                                : RunLoneSegment(TextsOf(command), *output, out, err_fd);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fetches the sources of a Debian 12 source package into FOLDER/PACKAGE (with Debian's patches
 # applied), for a library that Debian ships for this machine but not for a cross build's target
-# (pugixml for Windows). Nothing is fetched when FOLDER/PACKAGE is there already.
+# (pugixml, expat and minizip for Windows). Nothing is fetched when FOLDER/PACKAGE is there
+# already.
 #
 # apt fetches them from the Debian mirror that this machine's apt sources use (see
 # packaging/debian-mirror.sh; MIRROR overrides it) and checks them against the archive's signed

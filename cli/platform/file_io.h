@@ -32,6 +32,10 @@ int OpenSpoolFile(std::string& where);
 // Moves the file's position, for reading it again from there.
 bool MoveTo(int fd, std::int64_t position);
 
+// The size of the regular file open as `fd`, in bytes; -1 for anything else (a pipe, a
+// terminal), where the position cannot be moved.
+std::int64_t RegularFileSize(int fd);
+
 void Close(int fd);
 
 }  // namespace rumbalis::cli::platform

@@ -1,10 +1,11 @@
 #include "cli/routes/gpx_reader.h"
 
+#include "cli/routes/decimal_coordinate.h"
+
 namespace rumbalis::cli {
 
 void GpxReader::Start(const XmlElement& element) {
   ++depth_;
-  if (depth_ == 1) root_ = element.At();
   if (!element.Own) return;
   const std::string_view name = element.Name;
   if (point_depth_ > 0) {
@@ -38,9 +39,11 @@ void GpxReader::StartPoint(const XmlElement& element, PointKind kind) {
     throw RouteFileError(element.At(), "a <" + std::string(element.Name) + "> without its " +
                                            (lat ? "lon" : "lat") + " attribute");
   }
-  lat_.assign(lat);
-  lon_.assign(lon);
-  point_line_ = element.At().Line;
+  // Both are xsd:decimal: the blanks at either end are not part of the number.
+  const FilePosition at = element.At();
+  lat_.assign(DecimalCoordinate(lat, at, "the lat attribute"));
+  lon_.assign(DecimalCoordinate(lon, at, "the lon attribute"));
+  point_line_ = at.Line;
   point_kind_ = kind;
   point_depth_ = depth_;
   name_.Clear();
@@ -52,7 +55,6 @@ void GpxReader::End(std::string_view, bool) {
   } else if (depth_ == point_depth_) {
     const RoutePoint point{lon_, lat_, name_.Text(), point_line_};
     point_kind_ == PointKind::kLine ? visitor_.LinePoint(point) : visitor_.LoosePoint(point);
-    ++points_;
     point_depth_ = 0;
   } else if (depth_ == 3 && container_ == Container::kTrackSegment) {
     container_ = Container::kTrack;
@@ -66,10 +68,6 @@ void GpxReader::Text(std::string_view text, bool from_reference, std::uint64_t) 
   if (name_depth_ > 0) name_.Add(text, from_reference);
 }
 
-void GpxReader::Finish() {
-  if (points_ == 0) {
-    throw RouteFileError(root_, "a GPX document without any point (no rtept, trkpt or wpt)");
-  }
-}
+void GpxReader::Finish() {}
 
 }  // namespace rumbalis::cli

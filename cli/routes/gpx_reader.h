@@ -1,7 +1,7 @@
 // GPX (1.0 or 1.1): each route (rte) is a line of its route points (rtept), each track
 // segment (trkseg) of each track (trk) a line of its track points (trkpt), in document order;
 // the waypoints (wpt) are the loose points. A point's coordinate texts are its lat and lon
-// attributes, its name its <name>.
+// attributes, each a decimal number (see DecimalCoordinate), its name its <name>.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,6 @@ class GpxReader : public XmlRouteReader {
   void StartPoint(const XmlElement& element, PointKind kind);
 
   RouteVisitor& visitor_;
-  FilePosition root_;
   int depth_ = 0;  // of the element open last, the root's being 1
   Container container_ = Container::kNone;
   int point_depth_ = 0;  // of the open point, or 0
@@ -39,7 +38,6 @@ class GpxReader : public XmlRouteReader {
   std::string lat_;
   std::uint64_t point_line_ = 0;
   XmlName name_;
-  std::uint64_t points_ = 0;
 };
 
 }  // namespace rumbalis::cli

@@ -3,49 +3,84 @@
 namespace rumbalis::cli {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+// Google's extensions to KML: gx:Track, gx:MultiTrack and gx:coord among them.
+constexpr std::string_view kGxNamespace = "http://www.google.com/kml/ext/2.2";
 
-bool IsSkippedGeometry(const XmlElement& element, bool in_polygon) {
-  if (!element.Own) return element.Name == "Track" || element.Name == "MultiTrack";
-  return element.Name == "Polygon" || element.Name == "Model" ||
-         (element.Name == "LinearRing" && !in_polygon);
+// The points of a Placemark that came before its <name>, given on with the name.
+class Named : public RouteVisitor {
+ public:
+  Named(RouteVisitor& visitor, std::string_view name) : visitor_(visitor), name_(name) {}
+  void BeginLine() override { visitor_.BeginLine(); }
+  void LinePoint(const RoutePoint& point) override {
+    visitor_.LinePoint({point.Lon, point.Lat, name_, point.Line});
+  }
+  void LoosePoint(const RoutePoint& point) override {
+    visitor_.LoosePoint({point.Lon, point.Lat, name_, point.Line});
+  }
+
+ private:
+  RouteVisitor& visitor_;
+  std::string_view name_;
+};
+
+std::string_view WithoutBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
 }
 
 }  // namespace
 
 void KmlReader::Start(const XmlElement& element) {
   ++depth_;
-  if (depth_ == 1) root_ = element.At();
-  if (IsSkippedGeometry(element, polygon_depth_ > 0)) {
-    visitor_.SkippedGeometry();
-    has_geometry_ = placemark_depth_ > 0;
+  if (element.Own) return StartOwn(element);
+  if (element.Namespace != kGxNamespace) return;
+  if (element.Name == "Track" && shape_ == Shape::kNone && polygon_depth_ == 0) {
+    // A gx:MultiTrack's tracks are lines of their own: it needs nothing more.
+    StartShape(element, Shape::kTrack);
+    PointsTo().BeginLine();
+  } else if (element.Name == "coord" && shape_ == Shape::kTrack && depth_ == shape_depth_ + 1) {
+    text_ = Reading::kGxCoord;
+    text_depth_ = depth_;
+    gx_coord_.clear();
+    gx_coord_at_ = element.At();
   }
-  if (!element.Own) return;
+}
+
+void KmlReader::StartOwn(const XmlElement& element) {
   const std::string_view name = element.Name;
   if (name == "Placemark" && placemark_depth_ == 0) {
     placemark_depth_ = depth_;
     name_.Clear();
-    has_geometry_ = false;
-  } else if (name == "name" && placemark_depth_ > 0 && depth_ == placemark_depth_ + 1) {
-    if (has_geometry_) {
-      throw RouteFileError(element.At(),
-                           "a Placemark's <name> after its geometry: KML puts the name first");
-    }
-    name_depth_ = depth_;
-  } else if (name == "Polygon" && polygon_depth_ == 0) {
-    polygon_depth_ = depth_;
+    has_name_ = false;
+  } else if (name == "name" && placemark_depth_ > 0 && depth_ == placemark_depth_ + 1 &&
+             !has_name_) {
+    text_ = Reading::kName;
+    text_depth_ = depth_;
+  } else if (name == "Polygon" || name == "Model" ||
+             (name == "LinearRing" && polygon_depth_ == 0)) {
+    visitor_.SkippedGeometry(name);
+    if (name == "Polygon" && polygon_depth_ == 0) polygon_depth_ = depth_;
   } else if (shape_ == Shape::kNone && polygon_depth_ == 0 && name == "Point") {
     StartShape(element, Shape::kPoint);
   } else if (shape_ == Shape::kNone && polygon_depth_ == 0 && name == "LineString") {
     StartShape(element, Shape::kLine);
-    visitor_.BeginLine();
-  } else if (shape_ != Shape::kNone && depth_ == shape_depth_ + 1 && name == "coordinates") {
-    coordinates_depth_ = depth_;
+    PointsTo().BeginLine();
+  } else if ((shape_ == Shape::kPoint || shape_ == Shape::kLine) && depth_ == shape_depth_ + 1 &&
+             name == "coordinates") {
+    text_ = Reading::kCoordinates;
+    text_depth_ = depth_;
     has_coordinates_ = true;
-  } else if (name == "MultiGeometry") {
-    has_geometry_ = placemark_depth_ > 0;
+  } else if (name == "NetworkLink" && link_depth_ == 0) {
+    link_depth_ = depth_;
+    link_at_ = element.At();
+    href_.clear();
+    has_href_ = false;
+  } else if (name == "href" && link_depth_ > 0 && depth_ == link_depth_ + 2) {
+    // In the link's <Link> (or KML 2.0's <Url>).
+    text_ = Reading::kHref;
+    text_depth_ = depth_;
+    href_.clear();
   }
 }
 
@@ -55,24 +90,54 @@ void KmlReader::StartShape(const XmlElement& element, Shape shape) {
   shape_at_ = element.At();
   has_coordinates_ = false;
   tuples_ = 0;
-  has_geometry_ = placemark_depth_ > 0;
 }
 
 void KmlReader::End(std::string_view, bool) {
-  if (depth_ == coordinates_depth_) {
-    EndTuple();
-    coordinates_depth_ = 0;
+  if (text_ != Reading::kNone && depth_ == text_depth_) {
+    switch (text_) {
+      case Reading::kName:
+        EndName();
+        break;
+      case Reading::kCoordinates:
+        tuples_read_.End();
+        break;
+      case Reading::kGxCoord:
+        EndGxCoord();
+        break;
+      case Reading::kHref:
+        has_href_ = true;
+        break;
+      case Reading::kNone:
+        break;
+    }
+    text_ = Reading::kNone;
   } else if (depth_ == shape_depth_) {
     EndShape();
-  } else if (depth_ == name_depth_) {
-    name_depth_ = 0;
   } else if (depth_ == polygon_depth_) {
     polygon_depth_ = 0;
+  } else if (depth_ == link_depth_) {
+    EndNetworkLink();
   } else if (depth_ == placemark_depth_) {
+    EndName();  // the points that waited for a name that never came have none
     placemark_depth_ = 0;
     name_.Clear();
+    has_name_ = false;
   }
   --depth_;
+}
+
+RouteVisitor& KmlReader::PointsTo() {
+  if (placemark_depth_ == 0 || has_name_) return visitor_;
+  if (!waiting_) waiting_.emplace();
+  return *waiting_;
+}
+
+void KmlReader::EndName() {
+  has_name_ = true;
+  if (!waiting_) return;
+  Named named(visitor_, name_.Text());
+  waiting_->Replay(named);
+  waiting_.reset();
 }
 
 void KmlReader::EndShape() {
@@ -82,58 +147,50 @@ void KmlReader::EndShape() {
       throw RouteFileError(shape_at_, "a <Point> holds one coordinate tuple, this one holds " +
                                           std::to_string(tuples_));
     }
-    visitor_.LoosePoint({lon_, lat_, name_.Text(), point_line_});
+    PointsTo().LoosePoint({lon_, lat_, name_.Text(), point_line_});
   }
   shape_ = Shape::kNone;
   shape_depth_ = 0;
 }
 
+void KmlReader::EndGxCoord() {
+  const KmlPosition position = GxCoordPosition(gx_coord_, gx_coord_at_);
+  PointsTo().LinePoint({position.Lon, position.Lat, name_.Text(), position.Line});
+}
+
+void KmlReader::EndNetworkLink() {
+  link_depth_ = 0;
+  const std::string_view href = WithoutBlanks(href_);
+  if (!has_href_ || href.empty()) return;
+  if (links_) return links_->Follow(href, link_at_, visitor_);
+  visitor_.SkippedLink();
+}
+
 void KmlReader::Text(std::string_view text, bool from_reference, std::uint64_t line) {
-  if (name_depth_ > 0) return name_.Add(text, from_reference);
-  if (coordinates_depth_ == 0) return;
-  // Tuples are taken whole between blanks rather than a character at a time.
-  for (;;) {
-    std::size_t end = 0;
-    while (end < text.size() && !IsBlank(text[end])) ++end;
-    if (end > 0) {
-      if (tuple_.empty()) tuple_line_ = line;
-      tuple_.append(text.substr(0, end));
-    }
-    if (end == text.size()) return;
-    EndTuple();
-    if (text[end] == '\n') ++line;
-    text.remove_prefix(end + 1);
+  switch (text_) {
+    case Reading::kName:
+      return name_.Add(text, from_reference);
+    case Reading::kCoordinates:
+      return tuples_read_.Add(text, line);
+    case Reading::kGxCoord:
+      gx_coord_.append(text);
+      return;
+    case Reading::kHref:
+      href_.append(text);
+      return;
+    case Reading::kNone:
+      return;
   }
 }
 
-// A tuple is lon,lat or lon,lat,alt: each text as written, an empty one too.
-void KmlReader::EndTuple() {
-  if (tuple_.empty()) return;
-  const std::size_t first = tuple_.find(',');
-  const std::size_t second = first == std::string::npos ? first : tuple_.find(',', first + 1);
-  if (first == std::string::npos ||
-      (second != std::string::npos && tuple_.find(',', second + 1) != std::string::npos)) {
-    throw RouteFileError({tuple_line_, 0},
-                         "a coordinate tuple is lon,lat or lon,lat,alt, not " + Quoted(tuple_));
-  }
-  const std::string_view tuple(tuple_);
-  const std::string_view lon = tuple.substr(0, first);
-  const std::string_view lat = tuple.substr(first + 1, second - first - 1);
+void KmlReader::Tuple(const KmlPosition& position) {
   ++tuples_;
-  ++points_;
   if (shape_ == Shape::kLine) {
-    visitor_.LinePoint({lon, lat, name_.Text(), tuple_line_});
+    PointsTo().LinePoint({position.Lon, position.Lat, name_.Text(), position.Line});
   } else if (tuples_ == 1) {
-    lon_.assign(lon);
-    lat_.assign(lat);
-    point_line_ = tuple_line_;
-  }
-  tuple_.clear();
-}
-
-void KmlReader::Finish() {
-  if (points_ == 0) {
-    throw RouteFileError(root_, "a KML document without any point (no LineString or Point)");
+    lon_.assign(position.Lon);
+    lat_.assign(position.Lat);
+    point_line_ = position.Line;
   }
 }
 

@@ -1,7 +1,5 @@
-// The kinds of route file, told apart by their first bytes, and the reading of each.
+// The kinds of route file, told apart by their first line, and the reading of each.
 #pragma once
-
-#include <string_view>
 
 #include "cli/routes/byte_input.h"
 #include "cli/routes/route_points.h"
@@ -9,16 +7,18 @@
 namespace rumbalis::cli {
 
 enum class RouteFileKind {
-  kText,  // our text route: LON LAT [NAME] per line
-  kXml,   // GPX or KML, as its root element says
-  kJson,  // GeoJSON
-  kZip,   // a zipped file, such as a KMZ: refused
+  kText,   // our text route: LON LAT [NAME] per line
+  kXml,    // GPX or KML, as its root element says, in any encoding XML allows
+  kJson,   // GeoJSON
+  kZip,    // a zip archive: a KMZ
+  kUtf16,  // UTF-16 that is not XML: refused
 };
 
-// The kind of the file that begins with `start` (ByteInput::Start): after a UTF-8 byte order
-// mark and blanks, "<" begins XML and "{" or "[" JSON; a zip archive has its own signature;
-// anything else is a text route.
-RouteFileKind KindOfRouteFile(std::string_view start);
+// The kind of the file that begins with `head` (ByteInput::Start): after a byte order mark
+// and blanks, "<" begins XML (in UTF-8, UTF-16 or a single-byte code page) and "{" or "["
+// JSON; a zip archive has its own signature; any other UTF-16 is refused, and anything else
+// is a text route.
+RouteFileKind KindOfRouteFile(const RouteHead& head);
 
 // Reads the whole route file of kind `kind` from `input` into `visitor`. A text route is one
 // line. Raises UsageError for a text route's line that is not a waypoint, and InputError for

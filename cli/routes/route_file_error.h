@@ -21,7 +21,10 @@ inline InputError RouteFileError(FilePosition at, std::string_view what) {
   return InputError(message.append(": ").append(what));
 }
 
-// A text from the file quoted in a message: at most a few dozen characters of it.
+// A text from the file as a message shows it: at most a few dozen characters of it, cut
+// between characters and then ending in "...".
+std::string Excerpt(std::string_view text);
+// The same within quotation marks.
 std::string Quoted(std::string_view text);
 
 }  // namespace rumbalis::cli

@@ -24,8 +24,11 @@ class RouteVisitor {
   virtual void BeginLine() = 0;
   virtual void LinePoint(const RoutePoint& point) = 0;
   virtual void LoosePoint(const RoutePoint& point) = 0;
-  // A geometry that makes no route (a polygon, say), skipped.
-  virtual void SkippedGeometry() {}
+  // A geometry that makes no route, skipped: `kind` names it as the file does ("Polygon").
+  virtual void SkippedGeometry(std::string_view /*kind*/) {}
+  // A link to another file (a KML NetworkLink) that is not followed: only the files inside
+  // a KMZ are read, never one elsewhere.
+  virtual void SkippedLink() {}
 };
 
 }  // namespace rumbalis::cli

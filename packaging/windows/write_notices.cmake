@@ -1,7 +1,8 @@
 # Writes the notices that the Windows package carries beside the programs (cmake -P): the
 # licence of the programs (LICENSE.txt) and the notices of what is built into them
 # (THIRD-PARTY-NOTICES.txt), each licence's own text as its sources hold it.
-#   cmake -D LICENSE=... -D SCINTILLA=... -D EXPAT=... -D PUGIXML=... -D UTF8PROC=... -D MINGW=...
+#   cmake -D LICENSE=... -D SCINTILLA=... -D EXPAT=... -D PUGIXML=... -D UTF8PROC=... -D ZLIB=...
+#         -D MINIZIP=... -D MINGW=...
 #         -D OUTPUT_DIR=... -P write_notices.cmake
 # Lines end in CR LF, as Windows' text files do.
 
@@ -30,6 +31,8 @@ foreach(part
     "Expat, the XML reader of route files (rumbalis-cli.exe)|${EXPAT}"
     "pugixml, for the XML map formats (rumbalis-cli.exe)|${PUGIXML}"
     "utf8proc, Unicode's tables for the texts' conversions (both programs)|${UTF8PROC}"
+    "zlib, which inflates KMZ archives (rumbalis-cli.exe), as Debian lists it|${ZLIB}"
+    "minizip, the reader of KMZ archives (rumbalis-cli.exe), as Debian lists it|${MINIZIP}"
     "The MinGW-w64 runtime and its thread library (both programs), as Debian lists them|${MINGW}")
   string(FIND "${part}" "|" bar REVERSE)
   string(SUBSTRING "${part}" 0 ${bar} title)

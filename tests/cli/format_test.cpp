@@ -183,8 +183,9 @@ TEST(FormatTest, GpxIsValidWhateverTheNames) {
   // A control character, which XML does not allow even escaped, becomes U+FFFD.
   EXPECT_NE(Segment("gpx", {"0", "0", "0", "0.0090", "a\x01"}).Out.find("<name>a" + kFffd + "1<"),
             std::string::npos);
-  // A route with no segment is still a document.
-  EXPECT_EQ(ValidateGpx(Cli({"--route", "--format", "gpx"}, "1 2\n").Out).ExitStatus, 0);
+  // A route whose only segment fails, and whose arrival has no place in GPX, is still a
+  // document.
+  EXPECT_EQ(ValidateGpx(Cli({"--route", "--format", "gpx"}, "0 0\n0 1e307\n").Out).ExitStatus, 0);
 }
 
 TEST(FormatTest, GeoJsonReadsBackWithTheMarkerLinesValues) {

@@ -6,19 +6,21 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/cli/cli_program.h"
 #include "tests/cli/route_file.h"
+#include "tests/cli/route_fixtures.h"
 #include "tests/cli/run_program.h"
 #include "tests/same_text.h"
 
 namespace {
 
+using rumbalis::testing::Fixture;
 using rumbalis::testing::ProgramResult;
+using rumbalis::testing::ReadFile;
 using rumbalis::testing::RouteFile;
 using rumbalis::testing::RunCliProgram;
 using rumbalis::testing::RunProgram;
@@ -27,15 +29,6 @@ using rumbalis::testing_support::SameText;
 
 ProgramResult Cli(const std::vector<std::string>& arguments, const std::string& input = {}) {
   return RunCliProgram(arguments, input);
-}
-
-std::string Fixture(const std::string& name) {
-  return std::string(ROUTE_FIXTURES) + "/" + name;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 struct Segment {
@@ -151,19 +144,19 @@ TEST(RouteImportTest, AFileWithoutLinesGivesItsPointsAsOneChain) {
   }
 }
 
-// Texts are the file's own, never numbers made again: "-0" is not "0", and the calculation
-// reads a GPX attribute that is not a number as the window reads the field.
+// Texts are the file's own, never numbers made again: "-0" is not "0". A GPX coordinate is an
+// xsd:decimal: the blanks at its ends (a line feed as a reference too) are not part of it,
+// and a sign, a point at either end of the digits are its own.
 TEST(RouteImportTest, CoordinateTextsReachTheCalculationAsWritten) {
-  const std::string expected = SeparateRuns({{"-0", "-0.0", "12,5", "", "N"}});
   EXPECT_TRUE(SameText(
       Cli({"--route", "--summary"}, R"({"type":"LineString","coordinates":[[-0,-0.0],[12,5]]})")
           .Out,
       SeparateRuns({{"-0", "-0.0", "12", "5", ""}})));
   EXPECT_TRUE(SameText(Cli({"--route", "--summary"},
-                           "<gpx><rte><rtept lon='-0' lat='-0.0'/><rtept lon='12,5' lat=''>"
-                           "<name>N</name></rtept></rte></gpx>")
+                           "<gpx><rte><rtept lon='-0' lat='-0.0'/><rtept lon=' +12.50' "
+                           "lat='5.&#10;'><name>N</name></rtept></rte></gpx>")
                            .Out,
-                       expected));
+                       SeparateRuns({{"-0", "-0.0", "+12.50", "5.", "N"}})));
 }
 
 struct BadFile {
@@ -206,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 2, column 1: an XML document of an unknown kind: its root element is "
                 "<html>, neither <gpx> nor <kml>"},
         BadFile{"GpxWithoutPoints", "<gpx><trk><trkseg/></trk></gpx>",
-                "line 1, column 1: a GPX document without any point (no rtept, trkpt or wpt)"},
+                "the route has no segment: the file holds no point"},
         BadFile{"EntityDeclared",
                 "<!DOCTYPE gpx [<!ENTITY a 'aaaaaaaaaa'><!ENTITY b '&a;&a;&a;&a;'>]>\n"
                 "<gpx><wpt lat='0' lon='0'><name>&b;</name></wpt></gpx>",
@@ -224,16 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 2, column 1: a <Point> holds one coordinate tuple, this one holds 2"},
         BadFile{"KmlPointWithout", "<kml><Placemark><Point/></Placemark></kml>",
                 "line 1, column 17: a <Point> without <coordinates>"},
-        BadFile{"KmlNameLate",
-                "<kml><Placemark><LineString><coordinates>1,2 3,4</coordinates></LineString>\n"
-                "<name>Late</name></Placemark></kml>",
-                "line 2, column 1: a Placemark's <name> after its geometry: KML puts the name "
-                "first"},
         BadFile{"KmlWithoutPoints",
                 "<kml><Document><Placemark><Polygon/></Placemark></Document></kml>",
-                "line 1, column 1: a KML document without any point (no LineString or Point)"},
+                "the route has no segment: the file holds no point; it skipped 1 Polygon (only "
+                "lines and points make a route)"},
         BadFile{"Kmz", std::string("PK\x03\x04\x14\0\0\0", 8) + "doc.kml",
-                "the route is a zip archive (a KMZ?): unzip it and give its KML file (doc.kml)"},
+                "the route begins as a zip archive but is none: its directory is missing or "
+                "damaged"},
         BadFile{"MalformedJson", "{\"type\":\"Point\",\n\"coordinates\":[1,2}",
                 "line 2, column 19: malformed JSON: syntax error while parsing array - "
                 "unexpected '}'; expected ']'"},
@@ -319,7 +309,8 @@ TEST(RouteImportTest, WhatRumbalisWritesReadsBackToTheSameSegments) {
   }
 }
 
-// Files made to hurt the reader end cleanly: deep nesting, a long name, many points.
+// Files made to hurt the reader end cleanly: deep nesting (refused in XML, which a real file
+// never nests so deep), a long name, many points.
 TEST(RouteImportTest, DeepNestingEndsCleanly) {
   constexpr int kDepth = 100000;
   std::string xml = "<gpx>";
@@ -327,9 +318,12 @@ TEST(RouteImportTest, DeepNestingEndsCleanly) {
   for (int i = 0; i < kDepth; ++i) xml += "</a>";
   xml += "<wpt lat='0' lon='0'/></gpx>";
   const ProgramResult deep_xml = Cli({"--route"}, xml);
-  EXPECT_EQ(deep_xml.ExitStatus, 0) << Abridged(deep_xml.Err);
+  EXPECT_EQ(deep_xml.ExitStatus, 2);
+  EXPECT_TRUE(SameText(deep_xml.Err,
+                       "rumbalis-cli: line 1, column 3003: XML nested more than 1000 elements "
+                       "deep: no GPX or KML document comes near\n"));
 
-  const std::string json = R"({"type":"Point","coordinates":[0,0],"deep":)" +
+  const std::string json = R"({"type":"LineString","coordinates":[[0,0],[0,0]],"deep":)" +
                            std::string(kDepth, '[') + std::string(kDepth, ']') + "}";
   const ProgramResult deep_json = Cli({"--route"}, json);
   EXPECT_EQ(deep_json.ExitStatus, 0) << Abridged(deep_json.Err);
@@ -378,12 +372,12 @@ TEST(RouteImportTest, ALongNameArrivesWhole) {
   }
 }
 
-// A million waypoints beside a route of one point: read, checked and left aside (a route
-// file's lines come first), in the memory of one.
+// A million waypoints beside a route of one segment without markers: read, checked and left
+// aside (a route file's lines come first), in the memory of one.
 TEST(RouteImportTest, AMillionPointsAreRead) {
   std::string gpx = "<gpx>";
   for (int i = 0; i < 1000000; ++i) gpx += "<wpt lat='0' lon='0'/>";
-  gpx += "<rte><rtept lat='0' lon='0'/></rte></gpx>";
+  gpx += "<rte><rtept lat='0' lon='0'/><rtept lat='0' lon='0'/></rte></gpx>";
   const RouteFile file(gpx);
   const ProgramResult result = Cli({"--route", file.Path()});
   EXPECT_EQ(result.ExitStatus, 0) << Abridged(result.Err);

@@ -138,13 +138,33 @@ TEST(RouteTest, ALineWithASingleFieldIsAUsageErrorBeforeAnyOutput) {
   }
 }
 
-TEST(RouteTest, ARouteWithFewerThanTwoWaypointsHasNoSegments) {
-  for (const char* route : {"", "# only a comment\n\n", "1 2 Alone\n"}) {
-    const ProgramResult result = Cli({"--route"}, route);
-    EXPECT_EQ(result.ExitStatus, 0);
-    EXPECT_TRUE(SameText(result.Out, ""));
-    EXPECT_TRUE(SameText(result.Err, ""));
+// A route without a segment is an error that says what the route holds, in every format.
+TEST(RouteTest, ARouteWithFewerThanTwoWaypointsIsRefused) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "the file is empty"},
+      {" \n\t\r\n", "it holds no waypoint, only blank lines and comments"},
+      {"# only a comment\n\n", "it holds no waypoint, only blank lines and comments"},
+      {"\xEF\xBB\xBF# after a byte order mark\n",
+       "it holds no waypoint, only blank lines and comments"},
+      {"# a comment\n\n1 2 Alone\n", "its only point is at line 3"}};
+  for (const auto& [route, what] : cases) {
+    for (const char* format : {"lines", "svg"}) {
+      const ProgramResult result = Cli({"--route", "--format", format}, route);
+      EXPECT_EQ(result.ExitStatus, 2);
+      EXPECT_TRUE(SameText(result.Out, ""));
+      EXPECT_TRUE(SameText(result.Err, "rumbalis-cli: the route has no segment: " + what + "\n"));
+    }
   }
+}
+
+// Windows' Notepad begins a UTF-8 file with a byte order mark: it is not part of the first
+// longitude (which counted as 0).
+TEST(RouteTest, AByteOrderMarkIsNotPartOfTheFirstLine) {
+  const ProgramResult marked =
+      Cli({"--route", "--summary"}, "\xEF\xBB\xBF-58.5 -34.6\n-58.49 -34.595 Hito\n");
+  EXPECT_EQ(marked.ExitStatus, 0);
+  EXPECT_TRUE(SameText(
+      marked.Out, Cli({"--summary", "--", "-58.5", "-34.6", "-58.49", "-34.595", "Hito"}).Out));
 }
 
 TEST(RouteTest, ARouteThatCannotBeReadIsReported) {

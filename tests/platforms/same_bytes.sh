@@ -141,13 +141,17 @@ cli_run "route, summary" --route "$route" --summary
 run_both "route from a pipe, csv" "$route" "$reference_cli" "$cli" --route --format csv
 run_both "route from a pipe, lines" "$route" "$reference_cli" "$cli" --route -
 
-# The route files that map programs write (GPX, KML, GeoJSON), as the tests read them.
-for file in "$here"/../cli/routes/*; do
+# The route files that map programs write, as the tests read them (the folder holds the
+# tests' sources too).
+for file in "$here"/../cli/routes/*.{gpx,kml,kmz,geojson,csv}; do
+  [ -e "$file" ] || continue
   for format in lines gpx geojson kml; do
     cli_run "route file $(basename "$file"), $format" --route "$file" --format "$format"
   done
 done
 run_both "route file from a pipe, GeoJSON" "$here/../cli/routes/mixed.geojson" "$reference_cli" \
+  "$cli" --route
+run_both "route file from a pipe, KMZ" "$here/../cli/routes/libkml-route.kmz" "$reference_cli" \
   "$cli" --route
 
 # Pseudo-random segments: a walk over the globe in steps of 10^-7 to 1 degree, its coordinates

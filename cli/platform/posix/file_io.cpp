@@ -44,6 +44,12 @@ bool MoveTo(int fd, std::int64_t position) {
   return ::lseek(fd, static_cast<off_t>(position), SEEK_SET) >= 0;
 }
 
+std::int64_t RegularFileSize(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+  return status.st_size;
+}
+
 void Close(int fd) {
   ::close(fd);
 }

@@ -103,6 +103,12 @@ bool MoveTo(int fd, std::int64_t position) {
   return _lseeki64(fd, position, SEEK_SET) >= 0;
 }
 
+std::int64_t RegularFileSize(int fd) {
+  struct _stati64 status {};
+  if (_fstati64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return -1;
+  return status.st_size;
+}
+
 void Close(int fd) {
   _close(fd);
 }
