@@ -26,7 +26,7 @@ set(notices "Rumbalis is free software under the GNU General Public License, ver
 (LICENSE.txt). Its programs are built with the following software, each under the licence
 that follows its name.\n")
 foreach(part
-    "Scintilla, the code list's editor (rumbalis.exe)|${SCINTILLA}"
+    "Scintilla, the code list's editor (Rumbalis.exe)|${SCINTILLA}"
     "Expat, the XML reader of route files (rumbalis-cli.exe)|${EXPAT}"
     "pugixml, for the XML map formats (rumbalis-cli.exe)|${PUGIXML}"
     "The MinGW-w64 runtime and its thread library (both programs), as Debian lists them|${MINGW}")

@@ -21,6 +21,7 @@ INSTANTIATE_TEST_SUITE_P(
     Names, ApplicationTitleTest,
     testing::Values(TitleCase{L"C:\\Prog\\TRAMOS.EXE", L"Tramos"},
                     TitleCase{L"C:\\x\\my.seg.tool.exe", L"my"},  // cut at the first '.'
+                    TitleCase{L"C:\\Program Files\\Rumbalis\\Rumbalis.exe", L"Rumbalis"},
                     TitleCase{L"C:\\Program Files\\Rumbalis\\rumbalis.exe", L"rumbalis"},
                     TitleCase{L"\\\\server\\share\\MiPrograma", L"Miprograma"},  // no extension
                     TitleCase{L"C:\\a.b\\ÑANDÚ.EXE", L"Ñandú"},  // folders' dots don't count
