@@ -1,8 +1,10 @@
 // A route file written for one test, removed when the test ends. Files of the same test need
-// names of their own: `suffix` ends the name.
+// names of their own: `suffix` ends the name. The name holds the process's number, for the
+// same test run at the same time by another build's tests on the machine.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +16,8 @@ namespace rumbalis::testing {
 class RouteFile {
  public:
   explicit RouteFile(const std::string& text, const std::string& suffix = ".txt")
-      : path_(::testing::TempDir() + "route-" + TestName() + suffix) {
+      : path_(::testing::TempDir() + "route-" + std::to_string(::getpid()) + "-" + TestName() +
+              suffix) {
     std::ofstream(path_, std::ios::binary) << text;
   }
   RouteFile(const RouteFile&) = delete;
