@@ -6,9 +6,11 @@
 
 int main(int argc, char** argv) {
   namespace platform = rumbalis::cli::platform;
-  platform::TakeStandardStreamsAsBytes();
+  platform::PrepareStandardStreams();
   platform::PlaceHelperThreadsOnOtherProcessors();
   const platform::ProgramArguments arguments(argc, argv);
-  return rumbalis::cli::RunCli(arguments.AfterProgramName(), platform::kStandardOutput,
-                               platform::kStandardError);
+  const int status = rumbalis::cli::RunCli(arguments.AfterProgramName(), platform::kStandardOutput,
+                                           platform::kStandardError);
+  platform::FinishStandardStreams();
+  return status;
 }

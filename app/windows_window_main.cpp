@@ -1,4 +1,4 @@
-// rumbalis.exe: the program with its one window, on Windows. It reads no command line; the show
+// Rumbalis.exe: the program with its one window, on Windows. It reads no command line; the show
 // command it was started with says whether the window opens maximised or minimised.
 #include <windows.h>
 

@@ -8,18 +8,20 @@
 # build/fuzz/corpus/TARGET and is reused by the next run. An input that fails a check is left
 # in build/fuzz/artifacts/ (replay it: build/fuzz/fuzz/TARGET FILE).
 #
-# Usage: fuzz/run.sh [SECONDS [TARGET...]]
+# Usage: fuzz/run.sh [SECONDS [TARGET...]]; JOBS, when set, is the number of build jobs (the
+# preset's otherwise).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
+build_jobs=(${JOBS:+-j "$JOBS"})
 
 scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --build --preset fuzz "${build_jobs[@]}"
 cmake --preset release >/dev/null
-cmake --build --preset release --target number_text_samples
+cmake --build --preset release --target number_text_samples "${build_jobs[@]}"
 
 # Every target built, unless named: the two whose oracles need the x87 long double are built
 # on x86-64 only (fuzz/CMakeLists.txt).

@@ -27,7 +27,7 @@ set(notices "Rumbalis is free software under the GNU General Public License, ver
 (LICENSE.txt). Its programs are built with the following software, each under the licence
 that follows its name.\n")
 foreach(part
-    "Scintilla, the code list's editor (rumbalis.exe)|${SCINTILLA}"
+    "Scintilla, the code list's editor (Rumbalis.exe)|${SCINTILLA}"
     "Expat, the XML reader of route files (rumbalis-cli.exe)|${EXPAT}"
     "pugixml, for the XML map formats (rumbalis-cli.exe)|${PUGIXML}"
     "utf8proc, Unicode's tables for the texts' conversions (both programs)|${UTF8PROC}"

@@ -6,6 +6,7 @@
 # Usage: wine_server.sh start|stop
 set -euo pipefail
 wine=/usr/lib/wine
+here=$(dirname "$(realpath "$0")")
 : "${WINEPREFIX:?names the wine prefix}"
 export WINEDEBUG=-all
 case $1 in
@@ -13,7 +14,15 @@ case $1 in
     mkdir -p "$WINEPREFIX"
     # Refused when a server runs for this prefix already (a run stopped halfway): that one serves.
     "$wine/wineserver64" -p </dev/null >/dev/null 2>&1 || true
-    "$wine/wine64" wineboot --init </dev/null >/dev/null 2>&1
+    # The prefix's desktop keeps the display of the program that made it: made on none, as a
+    # test machine has, every window opened in it for some seconds after failed ("no driver
+    # could be loaded"), the window test's and the console test's among them. It is made on a
+    # display of its own, which goes with it; each test's window then brings its test's display.
+    if command -v Xvfb >/dev/null; then
+      "$here/with_display.sh" "$wine/wine64" wineboot --init </dev/null >/dev/null 2>&1
+    else
+      "$wine/wine64" wineboot --init </dev/null >/dev/null 2>&1
+    fi
     # As on Windows, the windows draw their own frames (there is no window manager), and the
     # system's fonts include MS Sans Serif (Debian's fonts-wine).
     "$wine/wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \

@@ -3,18 +3,19 @@
 virtual screen): the zip holds the package's files (the two programs, their licence and the
 notices of what is built into them) and nothing else; an older version, installed silently, is
 replaced by this one; those files land in Program Files, the Start menu shortcut
-carries the application icon and starts the window; the list of programs shows one entry, this
-version; the older package then refuses to install over it; silent removal leaves neither the
-files, the shortcut nor the entry.
+carries the application icon and starts the window, whose taskbar entry reads "Rumbalis"; the
+list of programs shows one entry, this version; the older package then refuses to install over
+it; silent removal leaves neither the files, the shortcut nor the entry.
 
-    install_test.py --wine WINE64 --wxs WXS --msi MSI --zip ZIP
+    install_test.py --wine WINE64 --older-wxs OLDER_WXS --msi MSI --zip ZIP
                     --files RUMBALIS_EXE RUMBALIS_CLI_EXE LICENSE NOTICES --icon ICO
                     --work FOLDER
                     -- WIXL [ARGUMENT...]
 
-The older package is made from the same WXS by the same WIXL command, with another version and
-programs that differ from this build's. FOLDER receives it and the prefix (about 700 MB, removed
-when the test passes). Skips (exit 77) when Xvfb or xdotool is missing.
+The older package is made from OLDER_WXS, the package as it was when it installed the window as
+rumbalis.exe, by the same WIXL command, with another version and programs that differ from this
+build's. FOLDER receives it and the prefix (about 700 MB, removed when the test passes). Skips
+(exit 77) when Xvfb or xdotool is missing.
 """
 
 import argparse
@@ -29,7 +30,11 @@ import time
 import zipfile
 
 OLDER_VERSION = "0.9.0"
+# The older package's name for a file of this build's, where it differs. Windows file names are
+# blind to case: an upgrade that kept the old file would keep its name.
+OLDER_NAMES = {"Rumbalis.exe": "rumbalis.exe"}
 WINDOW_TITLE = "Rumbalis 1.0 Beta   (by Veltrano)"
+APPLICATION_TITLE = "Rumbalis"  # from the program file's name
 PUBLISHER = "Rumbalis developers"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 INSTALLED_PRODUCTS_KEY = r"HKLM\Software\Classes\Installer\Products"  # per-machine installs
@@ -212,20 +217,28 @@ def check_zip(zip_path, files):
 
 
 def make_older_package(arguments, folder):
-    """This package's .wxs made into version OLDER_VERSION, with programs unlike this build's."""
+    """The older package's .wxs made into version OLDER_VERSION, with programs unlike this
+    build's, under the older names."""
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
+    files = {}
     for path in arguments.files:
-        (folder / path.name).write_bytes(path.read_bytes() + b"\0an older build\0")
+        name = OLDER_NAMES.get(path.name, path.name)
+        files[name] = path.read_bytes() + b"\0an older build\0"
+        (folder / name).write_bytes(files[name])
     shutil.copyfile(arguments.icon, folder / "rumbalis.ico")
     package = folder / f"rumbalis-{OLDER_VERSION}-win64.msi"
     subprocess.run([*arguments.wixl, "-D", f"Version={OLDER_VERSION}", "--output", str(package),
-                    str(arguments.wxs)], cwd=folder, check=True, timeout=300,
+                    str(arguments.older_wxs)], cwd=folder, check=True, timeout=300,
                    stdout=subprocess.DEVNULL)
-    return package, {path.name: (folder / path.name).read_bytes() for path in arguments.files}
+    return package, files
 
 
 def check_installed(windows, arguments, files):
+    names = sorted(installed_files(windows))
+    for name, older_name in OLDER_NAMES.items():
+        check(name in names and older_name not in names,
+              f"{INSTALL_FOLDER} holds {name}, no {older_name} ({names})")
     check(installed_files(windows) == files,
           f"{INSTALL_FOLDER} holds this version's files and nothing else")
     check(not windows.host_path(r"C:\Program Files (x86)\Rumbalis").exists(),
@@ -249,7 +262,7 @@ def check_installed(windows, arguments, files):
     shortcuts = windows.start_menu_shortcuts("Rumbalis.lnk")
     check(len(shortcuts) == 1, f"one Start menu shortcut Rumbalis.lnk ({shortcuts})")
     target, working_folder, icon = shortcut_strings(shortcuts[0])
-    check(target == INSTALL_FOLDER + r"\rumbalis.exe", f"the shortcut starts {target}")
+    check(target == INSTALL_FOLDER + r"\Rumbalis.exe", f"the shortcut starts {target}")
     check((working_folder or "").rstrip("\\") == INSTALL_FOLDER,
           f"the shortcut starts it in {working_folder}")
     check(icon is not None and windows.host_path(icon).read_bytes() == arguments.icon.read_bytes(),
@@ -271,6 +284,15 @@ def check_window_starts(windows, shortcut):
 
     x_window = wait_for(window, f'the window "{WINDOW_TITLE}"', 60)[0]
     print("ok: the shortcut starts the installed program, whose window appears", flush=True)
+    # Its taskbar entry: the application's own window, which owns the main window. (xdotool
+    # finds names whatever their case: each is read back.)
+    found = subprocess.run(["xdotool", "search", "--name", "^" + APPLICATION_TITLE + "$"],
+                           env=windows.environment, capture_output=True, text=True)
+    names = [subprocess.run(["xdotool", "getwindowname", found_window], env=windows.environment,
+                            capture_output=True, text=True).stdout.rstrip("\n")
+             for found_window in found.stdout.split()]
+    check(APPLICATION_TITLE in names,
+          f'the taskbar entry reads "{APPLICATION_TITLE}" (windows named so: {names})')
     subprocess.run(["xdotool", "windowfocus", "--sync", x_window, "key", "alt+F4"],
                    env=windows.environment, timeout=30)
     try:
@@ -296,7 +318,7 @@ def check_removed(windows, code, shortcut):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--wine", required=True)
-    parser.add_argument("--wxs", type=pathlib.Path, required=True)
+    parser.add_argument("--older-wxs", type=pathlib.Path, required=True)
     parser.add_argument("--msi", type=pathlib.Path, required=True)
     parser.add_argument("--zip", type=pathlib.Path, required=True)
     parser.add_argument("--files", type=pathlib.Path, nargs="+", required=True)
@@ -304,7 +326,7 @@ def main():
     parser.add_argument("--work", type=pathlib.Path, required=True)
     parser.add_argument("wixl", nargs="+", help="the command that makes the package")
     arguments = parser.parse_args()
-    arguments.wxs = arguments.wxs.resolve()  # wixl runs in another folder
+    arguments.older_wxs = arguments.older_wxs.resolve()  # wixl runs in another folder
     arguments.version = re.search(r"rumbalis-(.+)-win64\.msi$", arguments.msi.name).group(1)
     missing = [tool for tool in ("Xvfb", "xdotool") if shutil.which(tool) is None]
     if missing:

@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleCase{"my.seg.tool.exe", "my"},  // cut at the first '.'
                     TitleCase{"/usr/bin/rumbalis", "rumbalis"},
                     TitleCase{"/usr/bin/" RUMBALIS_WINDOW_FILE_NAME, "rumbalis"},  // as installed
-                    TitleCase{"C:\\Program Files\\Rumbalis\\rumbalis.exe", "rumbalis"},
+                    TitleCase{"C:\\Program Files\\Rumbalis\\Rumbalis.exe", "Rumbalis"},
                     TitleCase{"C:\\a/b\\Rumbalis_V1.exe", "Rumbalis_v1"},  // either separator
                     TitleCase{"\\\\server\\share\\MiPrograma", "Miprograma"},
                     TitleCase{"/opt/r.1/Rumbalis", "Rumbalis"},  // folders' points don't count

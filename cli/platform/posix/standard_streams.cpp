@@ -2,6 +2,7 @@
 
 namespace rumbalis::cli::platform {
 
-void TakeStandardStreamsAsBytes() {}
+void PrepareStandardStreams() {}
+void FinishStandardStreams() {}
 
 }  // namespace rumbalis::cli::platform

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "cli/platform/windows/console_output.h"
 #include "unicode/utf16.h"
 
 namespace rumbalis::cli::platform {
@@ -48,8 +49,10 @@ std::ptrdiff_t ReadSome(int fd, char* data, std::size_t size) {
 
 // Straight to Windows rather than through the C runtime's _write, whose record of the Windows
 // error (_doserrno) came back empty under wine when a long list was written: a closed pipe
-// must be told apart from other failures, as EPIPE, as on POSIX systems.
+// must be told apart from other failures, as EPIPE, as on POSIX systems. A console takes the
+// bytes as text.
 std::ptrdiff_t WriteSome(int fd, const char* data, std::size_t size) {
+  if (ConsoleOutput* console = StandardConsole(fd)) return console->Write(data, size);
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
   if (handle == INVALID_HANDLE_VALUE) {
     errno = EBADF;
