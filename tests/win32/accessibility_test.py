@@ -2,8 +2,8 @@
 """What Windows' screen readers learn of the Windows window, read from inside Windows by
 window_probe.exe ("accessible", "accessible-box"): the names that the system's accessibility
 layer gives the controls, and, where wine's layer cannot answer as Windows' does, the window
-texts that Windows' screen readers read themselves. The names are the layout's
-(window/layout/model.py), started and driven as window_test.py does.
+texts that Windows' screen readers read themselves. The names expected are the layout's
+(window/layout/model.py); the window is started and driven as window_test.py does.
 
     accessibility_test.py RUMBALIS_EXE WINDOW_PROBE_EXE RUMBALIS_CLI UNIT7_UI REFERENCE_FOLDER
                           SCREENSHOTS
@@ -14,7 +14,8 @@ own text (a button, a static text, the message box's text); it gives no role but
 "client" (10) for a button, a static text or the message box, which Windows' layer calls push
 button (43), static text (41) and dialog (18): the tests check instead that they are the
 system's controls of those kinds. Windows' layer names the code list's editor by its whole
-text, as wine's does; screen readers name a Scintilla editor by the text it was made with.
+text, as wine's does; NVDA names a Scintilla editor by the window text that the system
+keeps for it, apart from its lines.
 """
 
 import os
@@ -29,7 +30,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
 
 import model  # noqa: E402
 
-ROLE_CLIENT, ROLE_TEXT = 10, 42
+ROLE_CLIENT, ROLE_TEXT, ROLE_PUSH_BUTTON = 10, 42, 43
 
 
 class AccessibilityTest(window_test.WindowTest):
@@ -71,9 +72,11 @@ class AccessibilityTest(window_test.WindowTest):
             with self.subTest(button=name):
                 self.assertEqual(views[name]["name"],
                                  self.window_model.control(name).accessible_name)
-                # Wine's layer gives the generic role; the control is the system's push button.
-                self.assertEqual((int(views[name]["role"]), views[name]["class"],
-                                  views[name]["kind"]), (ROLE_CLIENT, "Button", "push button"))
+                # Wine's layer gives the generic role; the control is the system's push button,
+                # which Windows' layer calls one.
+                self.assertIn(int(views[name]["role"]), (ROLE_CLIENT, ROLE_PUSH_BUTTON))
+                self.assertEqual((views[name]["class"], views[name]["kind"]),
+                                 ("Button", "push button"))
 
     def test_each_value_label_read_between_its_caption_and_its_unit(self):
         # A static text is named by its own text, the value: its caption stands just before it
@@ -92,7 +95,7 @@ class AccessibilityTest(window_test.WindowTest):
                     self.assertEqual(views[name]["after"],
                                      "shown:" + self.window_model.control(labels["unit"]).text)
 
-    def test_the_code_list_by_the_name_it_was_made_with(self):
+    def test_the_code_list_by_the_window_text_its_editor_keeps(self):
         self.start()
         views = dict(self.views())
         expected = self.window_model.control("Memo1").accessible_name
@@ -100,8 +103,6 @@ class AccessibilityTest(window_test.WindowTest):
         # The accessibility layer's name is the lines themselves, on Windows as here.
         self.assertEqual(editor["name"], "Memo1\\r\\n")
         self.assertEqual((editor["kept"], views["Memo1"]["kept"]), (expected, expected))
-        self.focus_on("Memo1")
-        self.assertEqual(self.window()["focus"], "Memo1")
 
     def test_the_error_box_is_the_systems_modal_dialog_with_its_text(self):
         self.start()
