@@ -9,6 +9,7 @@
 #include "qt/control_text.h"
 #include "qt/error_box.h"
 #include "qt/return_clicks_button.h"
+#include "qt/value_label_accessible.h"
 #include "qt/window_font.h"
 #include "ui_unit7.h"  // made by uic from window/unit7.ui
 #include "window/keyboard.h"
@@ -32,7 +33,12 @@ Control& Named(const QWidget& window, std::string_view name) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), layout_(std::make_unique<Ui::TForm1>()) {
   rumbalis::UseFontStandIn();
+  rumbalis::ReadValueLabelsAsText();
   layout_->setupUi(this);
+  // What a screen reader calls each control, from the layout's table.
+  for (const auto& [control, name] : rumbalis::window::kAccessibleNames)
+    Named<QWidget>(*this, control)
+        .setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   // uic applies only the size of the form; the designed place is taken as it stands.
   move(259, 140);
   rumbalis::ApplyFontHeights(*this);

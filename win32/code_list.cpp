@@ -45,6 +45,12 @@ CodeList::CodeList(HWND box, HFONT font, int points_times_100, int average_chara
   vertical_ = MakeChild(box_, L"SCROLLBAR", SBS_VERT);
   horizontal_ = MakeChild(box_, L"SCROLLBAR", SBS_HORZ);
   SetWindowLongPtrW(box_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  // The editor, which takes the focus, bears the box's name: a screen reader names a Scintilla
+  // editor by the window text that the system keeps for it, which the editor's own text (the
+  // lines) leaves alone. Kept past the editor, whose procedure would take it for its lines.
+  wchar_t name[256] = {};
+  InternalGetWindowText(box_, name, 256);
+  DefWindowProcW(editor_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
 
   Send(SCI_SETVSCROLLBAR, FALSE);
   Send(SCI_SETHSCROLLBAR, FALSE);

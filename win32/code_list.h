@@ -24,7 +24,8 @@ class CodeList {
   // Fills `box`, a window of that class, with the editor and its scroll bars: UTF-8, lines ended
   // by CR LF, no wrapping (the system's rule for a box with a horizontal scroll bar), no
   // margins, Tab left to the window, the window font (its average character is what a
-  // horizontal arrow moves the list). Throws std::bad_alloc when the system cannot.
+  // horizontal arrow moves the list); the editor made with the box's name, which screen readers
+  // read as the list's. Throws std::bad_alloc when the system cannot.
   CodeList(HWND box, HFONT font, int points_times_100, int average_character_width);
   CodeList(const CodeList&) = delete;
   CodeList& operator=(const CodeList&) = delete;

@@ -91,6 +91,17 @@ void SetWindowTextOrThrow(HWND window, const std::wstring& text) {
   if (!SetWindowTextW(window, text.c_str())) throw std::bad_alloc();
 }
 
+// Windows' screen readers name a field by the static text just before it among its siblings,
+// shown or not (the system's accessibility layer, and UI Automation's, look for it there): a
+// hidden one before the field holds its name, its caption and its group's heading together,
+// where the caption that is drawn says only "Longitud".
+void NameFieldForScreenReaders(HWND parent, std::string_view field, HINSTANCE instance) {
+  const std::wstring name = rumbalis::win32::Widen(rumbalis::window::AccessibleNameOf(field));
+  if (CreateWindowExW(0, L"STATIC", name.c_str(), WS_CHILD | SS_LEFT, 0, 0, 0, 0, parent, nullptr,
+                      instance, nullptr) == nullptr)
+    throw std::bad_alloc();
+}
+
 }  // namespace
 
 TForm1::TForm1(HINSTANCE instance, std::wstring title, HWND owner)
@@ -130,8 +141,14 @@ void TForm1::MakeControls(HINSTANCE instance) {
     const HWND parent = *design.parent != '\0' ? Control(design.parent) : window_;
     const bool isCodeList = design.kind == ControlKind::CodeList;
     const int id = kFirstControlId + static_cast<int>(controls_.size());
+    if (design.kind == ControlKind::EditField)
+      NameFieldForScreenReaders(parent, design.name, instance);
+    // The code list's text is its lines; the name it is made with, never drawn, is what screen
+    // readers call it.
+    const std::wstring listName =
+        isCodeList ? rumbalis::win32::Widen(rumbalis::window::AccessibleNameOf(design.name)) : L"";
     HWND control = CreateWindowExW(
-        controlClass.extended_style, controlClass.name, isCodeList ? L"" : design.text,
+        controlClass.extended_style, controlClass.name, isCodeList ? listName.c_str() : design.text,
         controlClass.style | (design.tab_stop ? WS_TABSTOP : 0), fonts_.Scaled(design.place.left),
         fonts_.Scaled(design.place.top), fonts_.Scaled(design.place.width),
         fonts_.Scaled(design.place.height), parent, reinterpret_cast<HMENU>(INT_PTR{id}), instance,

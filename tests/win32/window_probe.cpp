@@ -6,7 +6,7 @@
 //   window_probe                  a command a line on standard input, each answer as its length
 //                                 in bytes on a line of its own, then the answer
 // COMMAND: window | controls | text NAME | set NAME TEXT | error-box | clipboard | idle |
-//          taskbar | close | hold-clipboard | release-clipboard
+//          taskbar | close | hold-clipboard | release-clipboard | accessible | accessible-box
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/win32/screen_reader_view.h"
 #include "unit7_layout.h"  // the controls' names, in the order that gives their identifiers
 #include "win32/wide_text.h"
 
@@ -268,8 +269,8 @@ int SetText(const wchar_t* name, const wchar_t* text) {
   return 0;
 }
 
-// An open message box of the program: its title, its text and its buttons' captions.
-int ErrorBox() {
+// The program's open message box, or none.
+HWND OpenErrorBox() {
   DWORD program = 0;
   GetWindowThreadProcessId(MainWindow(), &program);
   struct Search {
@@ -290,12 +291,18 @@ int ErrorBox() {
         return FALSE;
       },
       reinterpret_cast<LPARAM>(&search));
-  if (search.found == nullptr) {
+  return search.found;
+}
+
+// An open message box of the program: its title, its text and its buttons' captions.
+int ErrorBox() {
+  HWND box = OpenErrorBox();
+  if (box == nullptr) {
     Printf("none\n");
     return 0;
   }
-  Print(L"title " + TextOf(search.found) + L"\n");
-  for (HWND child = GetWindow(search.found, GW_CHILD); child != nullptr;
+  Print(L"title " + TextOf(box) + L"\n");
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
     wchar_t childClass[16] = {};
     GetClassNameW(child, childClass, 16);
@@ -306,6 +313,35 @@ int ErrorBox() {
       Print(std::wstring(childClass) + L" " + TextOf(child) + L"\n");
     }
   }
+  return 0;
+}
+
+// What screen readers learn of each control (screen_reader_view.h), a line each after its
+// name; the code list's editor, which takes its focus, as "Memo1 editor".
+int Accessible() {
+  for (const auto& design : rumbalis::win32::kControlDesigns) {
+    HWND control = ControlNamed(design.name);
+    if (control == nullptr) return 1;
+    answer += std::string(design.name) + "\t" + rumbalis::win32::ScreenReaderView(control) + "\n";
+    if (design.kind != rumbalis::win32::ControlKind::CodeList) continue;
+    HWND editor = FindWindowExW(control, nullptr, L"Scintilla", nullptr);
+    if (editor == nullptr) return 1;
+    answer +=
+        std::string(design.name) + " editor\t" + rumbalis::win32::ScreenReaderView(editor) + "\n";
+  }
+  return 0;
+}
+
+// The same of the open message box ("box") and of each window in it ("child"), and whether it
+// is the window in the foreground, which a screen reader reads out as it comes there.
+int AccessibleBox() {
+  HWND box = OpenErrorBox();
+  if (box == nullptr) return 1;
+  answer += "box\t" + rumbalis::win32::ScreenReaderView(box) + "\n";
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT))
+    answer += "child\t" + rumbalis::win32::ScreenReaderView(child) + "\n";
+  Printf("foreground %d\n", GetForegroundWindow() == box ? 1 : 0);
   return 0;
 }
 
@@ -371,6 +407,8 @@ int Run(std::wstring_view command, const wchar_t* name) {
   if (command == L"hold-clipboard") return HoldClipboard(true);
   if (command == L"release-clipboard") return HoldClipboard(false);
   if (command == L"close") return PostMessageW(MainWindow(), WM_CLOSE, 0, 0) ? 0 : 1;
+  if (command == L"accessible") return Accessible();
+  if (command == L"accessible-box") return AccessibleBox();
   return 2;
 }
 

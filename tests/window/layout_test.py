@@ -115,6 +115,15 @@ class ModelTest(unittest.TestCase):
         self.assertEqual(window.control("Button1").accessible_name, "Calcular & más")
         self.assertEqual(window.control("Label3").accessible_name, "")
 
+    def test_the_names_in_both_languages(self):
+        window = small_window()
+        header, script = tables.form_names(window), tables.page_table_js(window)
+        self.assertIn('{"Label13", "Direcci\\303\\263n"},', header)
+        self.assertIn('{"Button1", "Calcular & m\\303\\241s"},', header)
+        self.assertIn('kAccessibleNames = Object.freeze({"Label13": "Dirección", '
+                      '"Button1": "Calcular & más", "Memo1": "Dirección", '
+                      '"Edit1": "Longitud, Punto"});', script)
+
     def test_what_the_model_refuses(self):
         cases = {
             "the tab stop Nada is no control": (small_layout(("Button1", "Nada")), SMALL_ROLES),
@@ -136,6 +145,10 @@ class ModelTest(unittest.TestCase):
             "Button1's access key 'ñ' is no letter or digit of a keyboard": (
                 small_layout(caption="&amp;ñu"),
                 SMALL_ROLES),
+            "lists the controls with a tab stop as Button1, Memo1, Edit1, not in the keyboard": (
+                small_layout(("Edit1", "Button1", "Memo1")), SMALL_ROLES),
+            "heading 'Button1' is no label": (
+                small_layout(), {**SMALL_ROLES, "heading": {"name": "Button1"}}),
             "two buttons have the same access key": (
                 small_layout(extra=widget("QPushButton", "Button2", (1, 1, 1, 1), "&amp;alto")),
                 {**SMALL_ROLES, "buttons": [{"name": "Button1"}, {"name": "Button2"}]}),
@@ -166,14 +179,28 @@ class PageTest(unittest.TestCase):
     def setUp(self):
         self.markup, self.css, self.title = page.render(small_window())
 
-    def test_controls_with_their_keyboard_order_and_access_key(self):
-        self.assertIn('<button type="button" id="Button1" tabindex="1" data-access-key="a" '
+    def test_controls_with_their_access_key_in_the_keyboard_order(self):
+        self.assertIn('<button type="button" id="Button1" data-access-key="a" '
                       'class="button">C<u class="access-key">a</u>lcular &amp; más</button>',
                       self.markup)
-        self.assertIn('<input type="text" id="Edit1" tabindex="3" class="field" value="Edit1" '
-                      'spellcheck="false" autocomplete="off">', self.markup)
         self.assertIn('<span id="Label3" class="label">Longitud</span>', self.markup)
         self.assertEqual(self.title, "Ventana")
+        # The page goes round its elements in their order: no tab index anywhere.
+        self.assertNotIn("tabindex", self.markup)
+        self.assertTrue(self.markup.index('id="Button1"') < self.markup.index('id="Memo1"') <
+                        self.markup.index('id="Edit1"'))
+
+    def test_names_for_a_screen_reader_where_the_text_gives_none(self):
+        self.assertIn('<input type="text" id="Edit1" aria-label="Longitud, Punto" class="field" '
+                      'value="Edit1" spellcheck="false" autocomplete="off">', self.markup)
+        # A value label is a result: an output, named by its caption.
+        self.assertIn('<output id="Label13" aria-label="Dirección" class="label"></output>',
+                      self.markup)
+        self.assertIn('<span id="Label11" class="label">Dirección:</span>', self.markup)
+
+    def test_the_heading(self):
+        markup = page.render(small_window(heading={"name": "Label11"}))[0]
+        self.assertIn('<span id="Label11" role="heading" aria-level="1" class="label">', markup)
 
     def test_the_code_lists_start_text_with_line_feeds(self):
         self.assertIn('data-start-text="Memo1\nDos\n"', self.markup)
@@ -202,9 +229,20 @@ class Win32Test(unittest.TestCase):
 
     def test_created_in_keyboard_order_each_parent_before_its_children(self):
         names = [row.split('"')[1] for row in self.rows()]
-        # Tab stops first in their order, the group where its field stands, labels after.
+        # Tab stops first in their order, the group where its field stands, labels after, a
+        # value label after its caption.
         self.assertEqual(names, ["Button1", "Memo1", "GroupBox1", "Edit1", "Label2", "Label3",
-                                 "Label13", "Label11"])
+                                 "Label11", "Label13"])
+
+    def test_a_value_label_between_its_caption_and_its_unit(self):
+        layout = small_layout(extra=widget("QLabel", "Label9", (60, 10, 20, 13), "Km") +
+                              widget("QLabel", "Label5", (60, 30, 20, 13), "Otro"))
+        roles = copy.deepcopy(SMALL_ROLES)
+        roles["value labels"][0]["unit"] = "Label9"
+        header = win32.render(model.build(layout, roles))
+        order = [line.strip().split('"')[1] for line in header.splitlines()
+                 if line.startswith("    {")]
+        self.assertEqual(order[-5:], ["Label3", "Label11", "Label13", "Label9", "Label5"])
 
     def test_the_code_lists_start_text_with_windows_line_ends(self):
         self.assertIn('{"Memo1", ControlKind::CodeList, "", {288, 56, 241, 321}, '

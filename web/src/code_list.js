@@ -4,7 +4,7 @@
 import { EditorSelection, EditorState, Text, Transaction } from "@codemirror/state";
 import { EditorView, keymap } from "@codemirror/view";
 import { history, historyKeymap, insertNewline, standardKeymap } from "@codemirror/commands";
-import { kHorizontalPageFraction } from "page-table";
+import { kAccessibleNames, kCodeList, kHorizontalPageFraction } from "page-table";
 import { ScrollBar } from "./scroll_bar.js";
 import { kAverageCharacterWidth, windowSelection } from "./window_selection.js";
 
@@ -35,7 +35,7 @@ export class CodeList {
 
   // A fresh state: the program's changes leave nothing for Undo, as in the window.
   stateOf(doc) {
-    const attributes = { "aria-label": "Marcadores" };
+    const attributes = { "aria-label": kAccessibleNames[kCodeList] };
     if (this.tabIndex !== null) attributes.tabindex = this.tabIndex;
     return EditorState.create({
       doc,

@@ -68,8 +68,11 @@ class Window:
     value_labels: list = field(default_factory=list)  # names, in the order of ValueLabel
     buttons: list = field(default_factory=list)  # names, in the order of Button
     code_list: str = ""
+    heading: str = ""  # the label that heads the window, for a screen reader
     roles: dict = field(default_factory=dict)  # name: what the control is for
     horizontal_page_fraction: int = 1  # of the code list's width in view, a horizontal page
+    # name: the labels that caption the control ("caption", "group", "unit": label names)
+    captions: dict = field(default_factory=dict)
 
     def control(self, name):
         return self._by_name[name]
@@ -212,8 +215,11 @@ def _take_roles(window, roles):
     window.value_labels = [of_kind(e, "label", "value label") for e in roles.get("value labels", [])]
     window.buttons = [of_kind(e, "button", "button") for e in roles.get("buttons", [])]
     window.code_list = of_kind(roles.get("code list", {}), "code list", "code list")
-    window._captions = {e["name"]: e for e in roles.get("fields", []) + roles.get("value labels", [])
-                        + [roles.get("code list", {})] if "caption" in e}
+    if "heading" in roles:
+        window.heading = of_kind(roles["heading"], "label", "heading")
+    window.captions = {e["name"]: {part: e[part] for part in ("caption", "group", "unit") if part in e}
+                       for e in roles.get("fields", []) + roles.get("value labels", [])
+                       + [roles.get("code list", {})] if "caption" in e}
     for kind, listed in (("field", window.fields), ("button", window.buttons)):
         missing = [c.name for c in window.controls if c.kind == kind and c.name not in listed]
         if missing:
@@ -228,6 +234,11 @@ def _check(window):
             raise LayoutError(f"the tab stop {name} takes no focus")
     if len(set(window.tab_order)) != len(window.tab_order):
         raise LayoutError("a control stands twice in the keyboard order")
+    # The page goes round its controls in the order of its elements, the layout's.
+    listed = [c.name for c in window.controls if c.tab_order is not None]
+    if listed != window.tab_order:
+        raise LayoutError("the layout lists the controls with a tab stop as "
+                          f"{', '.join(listed)}, not in the keyboard order")
     keys = [c.access_key for c in window.controls if c.access_key]
     for control in window.controls:
         if control.access_key and not re.fullmatch(r"[a-z0-9]", control.access_key):
@@ -249,7 +260,7 @@ def _named(window, control):
     heading ("Longitud, Punto Inicial"), a value label its caption and unit ("Distancia recta,
     Kmtrs"), the code list its caption, a button its caption without the '&'."""
     from dataclasses import replace
-    roles = window._captions.get(control.name)
+    roles = window.captions.get(control.name)
     if control.kind == "button":
         name = plain_caption(control.text)
     elif roles is not None:

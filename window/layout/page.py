@@ -6,10 +6,13 @@ import html
 
 
 def _attributes(control, extra=""):
-    attributes = f'id="{html.escape(control.name)}"'
-    if control.tab_order is not None:
-        attributes += f' tabindex="{control.tab_order + 1}"'
-    return attributes + extra
+    # No tab index: the elements stand in the keyboard order (the model checks the layout's).
+    return f'id="{html.escape(control.name)}"' + extra
+
+
+def _named(control):
+    """The control's name for a screen reader, where the element's own text does not give it."""
+    return f' aria-label="{html.escape(control.accessible_name)}"' if control.accessible_name else ""
 
 
 def _caption_html(control):
@@ -47,10 +50,16 @@ class _Page:
     def control(self, control, depth):
         indent = "  " * depth
         if control.kind == "label":
-            # A label fits its text, growing to the right, as the window's labels do.
+            # A label fits its text, growing to the right, as the window's labels do. A value
+            # label shows a result: an output, named by its caption.
             self.place(control, sized=False)
-            return (f'{indent}<span {_attributes(control)} class="label">'
-                    f'{html.escape(control.text)}</span>')
+            element = "output" if control.name in self.window.value_labels else "span"
+            named = _named(control) if element == "output" else ""
+            if control.name == self.window.heading:
+                named = ' role="heading" aria-level="1"'
+
+            return (f'{indent}<{element} {_attributes(control, named)} class="label">'
+                    f'{html.escape(control.text)}</{element}>')
         # Each control's rule follows those of the controls it holds.
         inner = "\n".join([self.control(c, depth + 1) for c in self.window.children(control.name)])
         self.place(control)
@@ -60,14 +69,15 @@ class _Page:
                     f'class="button">{_caption_html(control)}</button>')
         if control.kind == "field":
             value = html.escape(control.text, quote=True)
-            return (f'{indent}<input type="text" {_attributes(control)} class="field" '
-                    f'value="{value}" spellcheck="false" autocomplete="off">')
+            return (f'{indent}<input type="text" {_attributes(control, _named(control))} '
+                    f'class="field" value="{value}" spellcheck="false" autocomplete="off">')
         if control.kind == "group":
             return (f'{indent}<div {_attributes(control)} class="group" role="group" '
                     f'aria-labelledby="{control.name}-title">\n'
                     f'{indent}  <span id="{control.name}-title" class="group-title">'
                     f'{html.escape(control.text)}</span>\n{inner}\n{indent}</div>')
-        # The code list: its start text, lines ended by line feeds, for the page's editor.
+        # The code list: its start text, lines ended by line feeds, for the page's editor, whose
+        # editing surface takes its name (page_table.js).
         start = html.escape(control.text, quote=True)
         return (f'{indent}<div {_attributes(control)} class="code-list" '
                 f'data-start-text="{start}"></div>')

@@ -20,6 +20,21 @@ def _cpp_string(text):
     return json.dumps(text, ensure_ascii=True)
 
 
+def _cpp_utf8(text):
+    """A C++ string literal of the text's UTF-8 bytes: printable ASCII as it is, every other
+    byte in octal (three digits, so no following character joins the escape)."""
+    pieces = []
+    for byte in text.encode("utf-8"):
+        char = chr(byte)
+        pieces.append(char if 0x20 <= byte < 0x7F and char not in '"\\?' else f"\\{byte:03o}")
+    return '"' + "".join(pieces) + '"'
+
+
+def accessible_names(window):
+    """(control, name) of each control that a screen reader names, in the layout's order."""
+    return [(c.name, c.accessible_name) for c in window.controls if c.accessible_name]
+
+
 def _enumeration(window, name, what, names):
     rows = [f"  {n},  // {window.roles[n]}" for n in names]
     return [f"// {what}", f"enum class {name} {{", *rows, "};",
@@ -49,6 +64,7 @@ def form_names(window):
         f"inline constexpr std::string_view kLayoutFontFamily = {_cpp_string(window.font_family)};",
         f"inline constexpr std::string_view kFontStandIn = {_cpp_string(stand_in)};", "",
         *_keyboard_cpp(window),
+        *_accessible_names_cpp(window),
         "// The part of the code list's width in view that a horizontal page moves",
         "// (code_list_scrolling.h).",
         f"inline constexpr int kHorizontalPageFraction = {window.horizontal_page_fraction};", "",
@@ -78,6 +94,28 @@ def _keyboard_cpp(window):
         f"inline constexpr std::array<AccessKey, {len(keys)}> kAccessKeys = {{{{",
         *[f"    {{'{letter}', Button::{window.buttons[number]}}}," for letter, number in keys],
         "}};",
+        ""]
+
+
+def _accessible_names_cpp(window):
+    names = accessible_names(window)
+    return [
+        "// The name a screen reader gives each control that has one (UTF-8): a field its caption",
+        "// and its group's heading, a value label its caption and unit, the code list its",
+        "// caption, a button its caption without the '&'.",
+        "struct AccessibleName {",
+        "  std::string_view Control;",
+        "  std::string_view Name;",
+        "};",
+        f"inline constexpr std::array<AccessibleName, {len(names)}> kAccessibleNames = {{{{",
+        *[f"    {{{_cpp_string(control)}, {_cpp_utf8(name)}}}," for control, name in names],
+        "}};",
+        "// The control's name for a screen reader; empty for a control that has none.",
+        "constexpr std::string_view AccessibleNameOf(std::string_view control) {",
+        "  for (const AccessibleName& entry : kAccessibleNames)",
+        "    if (entry.Control == control) return entry.Name;",
+        "  return {};",
+        "}",
         ""]
 
 
@@ -111,4 +149,7 @@ def page_table_js(window):
             {s.name: {"next": s.next, "previous": s.previous, "selectsText": s.selects_text}
              for s in keyboard.focus_stops(window)}) + ");",
         "export const kAccessKeys = Object.freeze("
-        + json.dumps(dict(keyboard.access_keys(window))) + ");", ""])
+        + json.dumps(dict(keyboard.access_keys(window))) + ");",
+        "// The name a screen reader gives each control that has one.",
+        "export const kAccessibleNames = Object.freeze("
+        + json.dumps(dict(accessible_names(window)), ensure_ascii=False) + ");", ""])

@@ -3,7 +3,8 @@ win32/control_design.h (the Windows window's own), each control in the order in 
 window creates it. The system walks the keyboard order through sibling windows in their
 creation order, into a parent's children where the parent is reached: so the controls with a
 tab stop come first, in the layout's keyboard order, each parent just before its own
-children."""
+children. A screen reader reads static texts in that order too: a value label stands between
+its caption and its unit."""
 
 KINDS = {"label": "Label", "button": "PushButton", "field": "EditField", "group": "GroupBox",
          "code list": "CodeList"}
@@ -50,7 +51,19 @@ def creation_order(window):
             add(child.name)
 
     add("")
+    for name in window.value_labels:
+        _between_caption_and_unit(ordered, window, window.control(name))
     return ordered
+
+
+def _between_caption_and_unit(ordered, window, value):
+    labels = window.captions.get(value.name, {})
+    for part, offset in (("caption", 0), ("unit", 1)):
+        label = window.control(labels[part]) if part in labels else None
+        if label is None or label.parent != value.parent:
+            continue
+        ordered.remove(label)
+        ordered.insert(ordered.index(value) + offset, label)
 
 
 def _inside(window, control, ancestor):
