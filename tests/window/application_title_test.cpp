@@ -19,6 +19,14 @@ std::ostream& operator<<(std::ostream& out, const TitleCase& c) {
   return out << '"' << c.Path << '"';
 }
 
+// The title of the window program as it is built and installed: rumbalis on Linux, Rumbalis.exe
+// on Windows.
+#ifdef _WIN32
+constexpr char kInstalledTitle[] = "Rumbalis";
+#else
+constexpr char kInstalledTitle[] = "rumbalis";
+#endif
+
 class ApplicationTitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(ApplicationTitleTest, FromTheProgramFileName) {
@@ -30,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TitleCase{"C:\\Programas\\TRAMOS.EXE", "Tramos"},
                     TitleCase{"my.seg.tool.exe", "my"},  // cut at the first '.'
                     TitleCase{"/usr/bin/rumbalis", "rumbalis"},
-                    TitleCase{"/usr/bin/" RUMBALIS_WINDOW_FILE_NAME, "rumbalis"},  // as installed
+                    TitleCase{"/usr/bin/" RUMBALIS_WINDOW_FILE_NAME, kInstalledTitle},
                     TitleCase{"C:\\Program Files\\Rumbalis\\Rumbalis.exe", "Rumbalis"},
                     TitleCase{"C:\\a/b\\Rumbalis_V1.exe", "Rumbalis_v1"},  // either separator
                     TitleCase{"\\\\server\\share\\MiPrograma", "Miprograma"},
