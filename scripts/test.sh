@@ -27,8 +27,8 @@ ctest --preset web -j "$jobs"
 if [ "$(dpkg --print-architecture)" = amd64 ]; then
   scripts/install-deps.sh g++-aarch64-linux-gnu qemu-user libpugixml-dev:arm64 libcsv-dev:arm64 \
     libexpat1-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64 zlib1g-dev:arm64 libminizip-dev:arm64 \
-    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 fonts-wine icoutils wixl xdotool \
-    imagemagick
+    libutf8proc-dev:arm64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 fonts-wine \
+    icoutils wixl xdotool imagemagick
   scripts/fetch-debian-source.sh pugixml build/sources
   scripts/fetch-debian-source.sh expat build/sources
   scripts/fetch-debian-source.sh minizip build/sources  # the KMZ reader, with MinGW's zlib
