@@ -54,7 +54,7 @@ class RouteCheck : public RouteVisitor {
     if (with_extent_) loose_extent_.Add(point.Lon, point.Lat);
     if (line_points_ == 0) spool_.LoosePoint(Kept(point));
   }
-  void SkippedGeometry() override { ++skipped_; }
+  void SkippedGeometry(std::string_view) override { ++skipped_; }
 
   // The route is made of the lines, or of the loose points when there is no line.
   bool TakesLines() const { return line_points_ > 0 || loose_points_ == 0; }

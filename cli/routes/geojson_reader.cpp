@@ -362,7 +362,7 @@ void GeoJsonSax::SetType(Frame& object, std::string_view name) {
       (type == Type::kFeature || type == Type::kFeatureCollection)) {
     object.Of = Type::kOther;
   }
-  if (object.Of == Type::kOther) visitor_.SkippedGeometry();
+  if (object.Of == Type::kOther) visitor_.SkippedGeometry(name);
   // Positions that came ahead of the type.
   std::vector<Position> held;
   held.swap(object.Held);

@@ -19,7 +19,7 @@ void KmlReader::Start(const XmlElement& element) {
   ++depth_;
   if (depth_ == 1) root_ = element.At();
   if (IsSkippedGeometry(element, polygon_depth_ > 0)) {
-    visitor_.SkippedGeometry();
+    visitor_.SkippedGeometry(element.Name);
     has_geometry_ = placemark_depth_ > 0;
   }
   if (!element.Own) return;

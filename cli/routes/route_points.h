@@ -24,8 +24,8 @@ class RouteVisitor {
   virtual void BeginLine() = 0;
   virtual void LinePoint(const RoutePoint& point) = 0;
   virtual void LoosePoint(const RoutePoint& point) = 0;
-  // A geometry that makes no route (a polygon, say), skipped.
-  virtual void SkippedGeometry() {}
+  // A geometry that makes no route, skipped: `kind` names it as its format does ("Polygon").
+  virtual void SkippedGeometry(std::string_view /*kind*/) {}
 };
 
 }  // namespace rumbalis::cli
