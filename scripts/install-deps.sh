@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libpugixml-dev libexpat1-dev libxml2-utils libcsv-dev libmpfr-dev librsvg2-bin
+  nlohmann-json3-dev rapidjson-dev libpugixml-dev libexpat1-dev libxml2-utils libcsv-dev libmpfr-dev librsvg2-bin
   w3c-sgml-lib gdal-bin
   qt6-base-dev libqscintilla2-qt6-dev fonts-freefont-ttf
   xvfb xauth

@@ -39,6 +39,7 @@ RouteFileKind KindOfRouteFile(std::string_view start) {
       return RouteFileKind::kXml;
     case '{':
     case '[':
+    case '\x1E':  // a JSON text sequence's record separator
       return RouteFileKind::kJson;
     default:
       return RouteFileKind::kText;

@@ -11,13 +11,13 @@ namespace rumbalis::cli {
 enum class RouteFileKind {
   kText,  // our text route: LON LAT [NAME] per line
   kXml,   // GPX or KML, as its root element says
-  kJson,  // GeoJSON
+  kJson,  // GeoJSON, or a sequence of GeoJSON texts
   kZip,   // a zipped file, such as a KMZ: refused
 };
 
 // The kind of the file that begins with `start` (ByteInput::Start): after a UTF-8 byte order
-// mark and blanks, "<" begins XML and "{" or "[" JSON; a zip archive has its own signature;
-// anything else is a text route.
+// mark and blanks, "<" begins XML and "{", "[" or a record separator (0x1E) JSON; a zip
+// archive has its own signature; anything else is a text route.
 RouteFileKind KindOfRouteFile(std::string_view start);
 
 // Reads the whole route file of kind `kind` from `input` into `visitor`. A text route is one
