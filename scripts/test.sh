@@ -28,6 +28,7 @@ if [ "$(dpkg --print-architecture)" = amd64 ]; then
     fonts-wine icoutils wixl xdotool imagemagick
   scripts/fetch-debian-source.sh pugixml build/sources
   scripts/fetch-debian-source.sh expat build/sources
+  scripts/fetch-debian-source.sh libcsv build/sources
   scripts/fetch-debian-source.sh scite build/sources  # Scintilla, the Windows code list
   for preset in aarch64 windows; do
     cmake --preset "$preset"

@@ -4,6 +4,8 @@
 
 #include "cli/cli_errors.h"
 #include "cli/line_reader.h"
+#include "cli/routes/csv_header.h"
+#include "cli/routes/csv_reader.h"
 #include "cli/routes/geojson_reader.h"
 #include "cli/routes/xml_document.h"
 #include "cli/waypoint_line.h"
@@ -42,7 +44,7 @@ RouteFileKind KindOfRouteFile(std::string_view start) {
     case '\x1E':  // a JSON text sequence's record separator
       return RouteFileKind::kJson;
     default:
-      return RouteFileKind::kText;
+      return CsvSeparatorOf(start) ? RouteFileKind::kCsv : RouteFileKind::kText;
   }
 }
 
@@ -52,6 +54,8 @@ void ReadRouteFile(RouteFileKind kind, ByteInput& input, RouteVisitor& visitor) 
       return ReadXmlRoute(input, visitor);
     case RouteFileKind::kJson:
       return ReadGeoJsonRoute(input, visitor);
+    case RouteFileKind::kCsv:
+      return ReadCsvRoute(input, visitor);
     case RouteFileKind::kZip:
       throw InputError(
           "the route is a zip archive (a KMZ?): unzip it and give its KML file (doc.kml)");

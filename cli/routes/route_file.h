@@ -12,12 +12,14 @@ enum class RouteFileKind {
   kText,  // our text route: LON LAT [NAME] per line
   kXml,   // GPX or KML, as its root element says
   kJson,  // GeoJSON, or a sequence of GeoJSON texts
+  kCsv,   // CSV with a header that names its longitude and latitude columns
   kZip,   // a zipped file, such as a KMZ: refused
 };
 
 // The kind of the file that begins with `start` (ByteInput::Start): after a UTF-8 byte order
 // mark and blanks, "<" begins XML and "{", "[" or a record separator (0x1E) JSON; a zip
-// archive has its own signature; anything else is a text route.
+// archive has its own signature; a first line that is a CSV header (see csv_header.h) begins
+// CSV; anything else is a text route.
 RouteFileKind KindOfRouteFile(std::string_view start);
 
 // Reads the whole route file of kind `kind` from `input` into `visitor`. A text route is one
