@@ -4,11 +4,12 @@
 // column, separated by commas, semicolons or tabs.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace rumbalis::cli {
 
@@ -28,10 +29,33 @@ struct CsvColumns {
   std::string LatHeader;
 };
 
-// The columns of a header row. A column that names the place in words ("lon", "latitude")
-// comes before "x" or "y", as GDAL writes its X and Y beside the columns it read them from.
-// Raises RouteFileError (at line `line`) when the header has no longitude or latitude column,
-// or two of the same kind that neither comes before.
-CsvColumns CsvColumnsOf(const std::vector<std::string>& header, std::size_t line);
+// A header row told field by field as it is read, keeping only what tells its columns, so
+// that a header of any number of fields takes the same memory.
+class CsvHeader {
+ public:
+  void Add(std::string_view field);
+
+  // Whether it has a longitude and a latitude column.
+  bool NamesThePlace() const;
+  // Its columns. A column that names the place in words ("lon", "latitude") comes before "x"
+  // or "y", as GDAL writes its X and Y beside the columns it read them from. Raises
+  // RouteFileError (at line `line`) when the header has no longitude or latitude column, or
+  // two of the same kind that neither comes before.
+  CsvColumns Columns(std::uint64_t line) const;
+
+ private:
+  // The fields that name a column of one kind: the first two of them.
+  struct Found {
+    std::size_t Count = 0;
+    std::array<std::size_t, 2> At{};
+    std::array<std::string, 2> Header;
+  };
+  std::optional<std::size_t> OneOf(std::size_t in_words, std::size_t letter, std::string_view kind,
+                                   std::uint64_t line) const;
+
+  std::array<Found, 6> found_;  // by the kind of column
+  std::size_t count_ = 0;
+  std::size_t named_ = 0;
+};
 
 }  // namespace rumbalis::cli

@@ -1,7 +1,6 @@
 #include "cli/routes/csv_reader.h"
 
 #include <string>
-#include <vector>
 
 #include "cli/routes/csv_header.h"
 #include "cli/routes/csv_tokens.h"
@@ -36,7 +35,7 @@ class CsvRoute : public CsvTokens::Receiver {
   std::size_t line_fed_ = 0;    // of that line's bytes, before them
   std::uint64_t row_line_ = 0;  // where the current row starts
   bool row_open_ = false;       // a row has started and not ended
-  std::vector<std::string> header_;
+  CsvHeader header_;
   std::optional<CsvColumns> columns_;
   std::size_t field_ = 0;  // the field that ends next, in its row
   bool blank_ = true;      // the row's fields so far are blank
@@ -90,7 +89,7 @@ void CsvRoute::Field(std::string_view text) {
   const std::size_t field = field_++;
   blank_ = blank_ && IsBlank(text);
   if (!columns_) {
-    header_.emplace_back(text);
+    header_.Add(text);
     return;
   }
   if (field == columns_->Lon) lon_.assign(text);
@@ -105,8 +104,7 @@ void CsvRoute::RowEnd() {
   blank_ = true;
   row_open_ = false;
   if (!columns_) {
-    columns_ = CsvColumnsOf(header_, row_line_);
-    header_.clear();
+    columns_ = header_.Columns(row_line_);
     return;
   }
   if (blank) return;

@@ -42,23 +42,31 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstLine{"longitud,latitud\n", '\0'}, FirstLine{"\nlon,lat\n", '\0'},
                       FirstLine{"lon,\"lat\n", '\0'}, FirstLine{"", '\0'}));
 
+CsvColumns ColumnsOf(const std::vector<std::string>& fields) {
+  CsvHeader header;
+  for (const std::string& field : fields) header.Add(field);
+  return header.Columns(1);
+}
+
 TEST(CsvColumns, TakeTheColumnsNamedInWordsBeforeXAndY) {
-  const CsvColumns columns = CsvColumnsOf({"X", "Y", "lon", "lat", "Name", ""}, 1);
+  const CsvColumns columns = ColumnsOf({"X", "Y", " lon", "lat", "Name", ""});
   EXPECT_EQ(columns.Count, 6u);
   EXPECT_EQ(columns.Named, 5u);
   EXPECT_EQ(columns.Lon, 2u);
   EXPECT_EQ(columns.Lat, 3u);
   EXPECT_EQ(columns.Name, 4u);
-  EXPECT_EQ(CsvColumnsOf({"y", "x"}, 1).Lon, 1u);
-  EXPECT_FALSE(CsvColumnsOf({"y", "x"}, 1).Name.has_value());
+  EXPECT_EQ(columns.LonHeader, "lon");
+  EXPECT_EQ(ColumnsOf({"y", "x"}).Lon, 1u);
+  EXPECT_FALSE(ColumnsOf({"y", "x"}).Name.has_value());
 }
 
-TEST(CsvColumns, RefuseTwoOfAKind) {
+TEST(CsvColumns, RefuseTwoOfAKindOrNone) {
   for (const std::vector<std::string>& header : {std::vector<std::string>{"lon", "lng", "lat"},
                                                  {"x", "X", "lat"},
                                                  {"lon", "y", "Y"},
-                                                 {"name", "lon", "lat", "NAME"}}) {
-    EXPECT_THROW(CsvColumnsOf(header, 1), InputError) << ::testing::PrintToString(header);
+                                                 {"name", "lon", "lat", "NAME"},
+                                                 {"lon", "height"}}) {
+    EXPECT_THROW(ColumnsOf(header), InputError) << ::testing::PrintToString(header);
   }
 }
 
