@@ -164,7 +164,7 @@ TEST(GdalCsvTest, ReadsWhatGdalWritesAsTheSameRouteAsText) {
   const RouteFile source(
       "lon,lat,name\n-58.5,-34.6,\"Inicio, sur\"\n-58.49,-34.595,\"Hito \"\"1\"\"\"\n"
       "-58.48,-34.59,7\n",
-      "-source.csv");
+      "-csv-source.csv");
   const ProgramResult text =
       AsTextRoute("-58.5 -34.6 Inicio, sur\n-58.49 -34.595 Hito \"1\"\n-58.48 -34.59 7\n");
   const std::vector<std::vector<std::string>> writers = {

@@ -325,7 +325,7 @@ class GdalGeoJsonTest : public ::testing::Test {
         "\"LINESTRING (-58.5 -34.6,-58.49 -34.595,-58.48 -34.59)\",Costanera\n"
         "\"POINT (-58.4 -34.5)\",Faro\n"
         "\"MULTILINESTRING ((-0.50 0,-0.50 0.009),(1 1,1 1.0045))\",\n",
-        "-source.csv");
+        "-geojson-source.csv");
     const std::string path = ::testing::TempDir() + "gdal-" +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::remove(path.c_str());
