@@ -1,8 +1,8 @@
 # Writes the notices that the Windows package carries beside the programs (cmake -P): the
 # licence of the programs (LICENSE.txt) and the notices of what is built into them
 # (THIRD-PARTY-NOTICES.txt), each licence's own text as its sources hold it.
-#   cmake -D LICENSE=... -D SCINTILLA=... -D EXPAT=... -D PUGIXML=... -D MINGW=...
-#         -D OUTPUT_DIR=... -P write_notices.cmake
+#   cmake -D LICENSE=... -D SCINTILLA=... -D EXPAT=... -D PUGIXML=... -D RAPIDJSON=...
+#         -D LIBCSV=... -D LIBCSV_LICENCE=... -D MINGW=... -D OUTPUT_DIR=... -P write_notices.cmake
 # Lines end in CR LF, as Windows' text files do.
 
 function(read_text variable path)
@@ -29,6 +29,9 @@ foreach(part
     "Scintilla, the code list's editor (rumbalis.exe)|${SCINTILLA}"
     "Expat, the XML reader of route files (rumbalis-cli.exe)|${EXPAT}"
     "pugixml, for the XML map formats (rumbalis-cli.exe)|${PUGIXML}"
+    "RapidJSON, the JSON reader of route files (rumbalis-cli.exe), as Debian lists it|${RAPIDJSON}"
+    "libcsv, the CSV reader of route files (rumbalis-cli.exe), as Debian lists it|${LIBCSV}"
+    "The GNU Lesser General Public License, version 2.1, libcsv's licence|${LIBCSV_LICENCE}"
     "The MinGW-w64 runtime and its thread library (both programs), as Debian lists them|${MINGW}")
   string(FIND "${part}" "|" bar REVERSE)
   string(SUBSTRING "${part}" 0 ${bar} title)
