@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Times rumbalis-cli --route on one track of POINTS points (default 100,000) written four ways:
+# Times rumbalis-cli --route on one track of POINTS points (default 100,000) written five ways:
 # as a GPX track as GPS devices write it (each point with its elevation and time, some 115
-# bytes), as a KML LineString and a GeoJSON LineString (lon,lat,alt, some 32 and 34 bytes) and
-# as the same route in our text form (some 22 bytes a point), with hyperfine (Debian's,
+# bytes), as a KML LineString and a GeoJSON LineString (lon,lat,alt, some 32 and 34 bytes), as
+# a CSV list of points (lon,lat,ele, some 26 bytes) and as the same route in our text form
+# (some 22 bytes a point), with hyperfine (Debian's,
 # installed when missing): whole-process timings, several runs each, the programs taking
 # turns. Then the peak memory of each (/usr/bin/time's maximum resident set size).
 # The points are a fixed series of steps of a few metres, so the segments list no markers and
@@ -30,6 +31,8 @@ awk -v n="$points" -v dir="$work" 'BEGIN {
   srand(17)
   lon = -58.381592; lat = -34.603722
   text = dir "/track.txt"; gpx = dir "/track.gpx"; kml = dir "/track.kml"; geo = dir "/track.geojson"
+  csv = dir "/track.csv"
+  print "lon,lat,ele" > csv
   print "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" > gpx
   print "<gpx version=\"1.1\" creator=\"GPS\" xmlns=\"http://www.topografix.com/GPX/1/1\">" > gpx
   print " <trk>\n  <name>Ride</name>\n  <trkseg>" > gpx
@@ -47,13 +50,14 @@ awk -v n="$points" -v dir="$work" 'BEGIN {
            10 + int(i / 3600) % 14, int(i / 60) % 60, i % 60 > gpx
     printf "     %s,%s,%s\n", x, y, ele > kml
     printf "[%s, %s, %s]%s\n", x, y, ele, (i + 1 < n ? "," : "") > geo
+    printf "%s,%s,%s\n", x, y, ele > csv
   }
   print "  </trkseg>\n </trk>\n</gpx>" > gpx
   print "    </coordinates>\n   </LineString>\n  </Placemark>\n </Document>\n</kml>" > kml
   print "]}}\n]}" > geo
 }'
 # The route's waypoints as gpx lists them: each file must give the text route's.
-for kind in gpx kml geojson; do
+for kind in gpx kml geojson csv; do
   if ! cmp -s <("$cli" --route "$work/track.txt" --format gpx) \
               <("$cli" --route "$work/track.$kind" --format gpx); then
     echo "The $kind track and the text route give different output." >&2
@@ -63,8 +67,8 @@ done
 echo "$points points:" $(for f in "$work"/track.*; do echo "$(basename "$f") $(stat -c %s "$f") bytes,"; done)
 hyperfine -N --warmup 2 --runs "$runs" \
   "$cli --route $work/track.txt" "$cli --route $work/track.gpx" \
-  "$cli --route $work/track.kml" "$cli --route $work/track.geojson"
-for file in track.txt track.gpx track.kml track.geojson; do
+  "$cli --route $work/track.kml" "$cli --route $work/track.geojson" "$cli --route $work/track.csv"
+for file in track.txt track.gpx track.kml track.geojson track.csv; do
   kib=$(/usr/bin/time -f %M "$cli" --route "$work/$file" 2>&1 >/dev/null)
   echo "$file: peak memory $kib KiB"
 done

@@ -88,7 +88,7 @@ RouteSource::RouteSource(std::string_view path, bool with_extent) {
   const RouteHead head = input.Start();  // its line is valid until the reading starts
   const RouteFileKind kind = KindOfRouteFile(head);
   RouteCheck check(with_extent, spool_);
-  ReadRouteFile(kind, input, check);
+  ReadRouteFile(kind, head, input, check);
   const RouteTally& tally = check.Tally();
   tally.RequireSegment(head.Empty, kind);
   take_lines_ = tally.TakesLines();

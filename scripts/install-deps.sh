@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   g++ cmake make pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libpugixml-dev libexpat1-dev libminizip-dev zlib1g-dev libxml2-utils
-  libcsv-dev libmpfr-dev librsvg2-bin libutf8proc-dev
+  nlohmann-json3-dev rapidjson-dev libpugixml-dev libexpat1-dev libminizip-dev zlib1g-dev
+  libxml2-utils libcsv-dev libmpfr-dev librsvg2-bin libutf8proc-dev
   w3c-sgml-lib gdal-bin
   qt6-base-dev libqscintilla2-qt6-dev fonts-freefont-ttf
   xvfb xauth

@@ -31,6 +31,7 @@ if [ "$(dpkg --print-architecture)" = amd64 ]; then
     icoutils wixl xdotool imagemagick
   scripts/fetch-debian-source.sh pugixml build/sources
   scripts/fetch-debian-source.sh expat build/sources
+  scripts/fetch-debian-source.sh libcsv build/sources  # the CSV route reader
   scripts/fetch-debian-source.sh minizip build/sources  # the KMZ reader, with MinGW's zlib
   scripts/fetch-debian-source.sh scite build/sources  # Scintilla, the Windows code list
   scripts/fetch-debian-source.sh utf8proc build/sources  # Unicode's tables, for Windows

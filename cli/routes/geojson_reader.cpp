@@ -1,105 +1,72 @@
 #include "cli/routes/geojson_reader.h"
 
-#include <nlohmann/json.hpp>
+#include <rapidjson/reader.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "cli/routes/json_characters.h"
+#include "cli/routes/geojson_crs.h"
+#include "cli/routes/geojson_types.h"
+#include "cli/routes/held_positions.h"
+#include "cli/routes/json_sequence.h"
+#include "cli/routes/json_stream.h"
+#include "cli/routes/json_syntax_error.h"
 #include "cli/routes/route_file_error.h"
+#include "cli/routes/route_spool.h"
 
 namespace rumbalis::cli {
 namespace {
 
-enum class Type {
-  kUnknown,  // not given yet
-  kFeatureCollection,
-  kFeature,
-  kPoint,
-  kMultiPoint,
-  kLineString,
-  kMultiLineString,
-  kGeometryCollection,
-  kOther,  // Polygon, MultiPolygon or any other geometry: skipped
-};
+using Type = GeoJsonType;
 
-Type TypeNamed(std::string_view name) {
-  if (name == "FeatureCollection") return Type::kFeatureCollection;
-  if (name == "Feature") return Type::kFeature;
-  if (name == "Point") return Type::kPoint;
-  if (name == "MultiPoint") return Type::kMultiPoint;
-  if (name == "LineString") return Type::kLineString;
-  if (name == "MultiLineString") return Type::kMultiLineString;
-  if (name == "GeometryCollection") return Type::kGeometryCollection;
-  return Type::kOther;
-}
+// Deeper than any GeoJSON goes (a FeatureCollection's MultiPolygon lies 8 deep): refused as it
+// is met, so that neither the reader nor we hold anything for each level.
+constexpr int kDeepestNesting = 256;
 
-bool HasPositions(Type type) {
-  return type == Type::kPoint || type == Type::kMultiPoint || type == Type::kLineString ||
-         type == Type::kMultiLineString;
-}
-
-// How deep a position lies in the coordinates: the coordinates themselves are depth 0.
-int PositionDepth(Type type) {
-  switch (type) {
-    case Type::kPoint:
-      return 0;
-    case Type::kMultiLineString:
-      return 2;
-    default:
-      return 1;
-  }
-}
-
-std::string NameOf(Type type) {
-  switch (type) {
-    case Type::kPoint:
-      return "Point";
-    case Type::kMultiPoint:
-      return "MultiPoint";
-    case Type::kLineString:
-      return "LineString";
-    default:
-      return "MultiLineString";
-  }
-}
-
-std::string NestingOf(Type type) {
-  switch (type) {
-    case Type::kPoint:
-      return "a Point's coordinates are one position, [lon, lat]";
-    case Type::kMultiLineString:
-      return "a MultiLineString's coordinates are an array of arrays of positions";
-    default:
-      return "a " + NameOf(type) + "'s coordinates are an array of positions, [[lon, lat], ...]";
-  }
-}
-
-// A position as the coordinates give it, before its geometry's type may be known.
-struct Position {
-  std::string Lon;
-  std::string Lat;
-  FilePosition At;
-  int Depth = 0;
-  std::uint64_t Group = 0;  // which array at depth 1 holds it (a MultiLineString's line)
-  std::uint64_t Numbers = 0;
-};
+// A Feature's points kept while they wait for its name: up to this much in memory.
+constexpr std::size_t kWaitingInMemory = 1 << 16;
 
 enum class Place { kRoot, kFeature, kGeometry };
 
-[[noreturn]] void FailAt(FilePosition at, std::string_view what) {
-  throw RouteFileError(at, what);
+enum class PointKind { kBeginLine, kLinePoint, kLoosePoint };
+
+void Deliver(RouteVisitor& visitor, PointKind kind, const RoutePoint& point) {
+  switch (kind) {
+    case PointKind::kBeginLine:
+      return visitor.BeginLine();
+    case PointKind::kLinePoint:
+      return visitor.LinePoint(point);
+    case PointKind::kLoosePoint:
+      return visitor.LoosePoint(point);
+  }
 }
 
-// A point held until its Feature's name is known.
-struct HeldPoint {
-  enum class Kind { kBeginLine, kLinePoint, kLoosePoint } Is;
-  std::string Lon;
-  std::string Lat;
-  std::uint64_t Line;
+// Points that waited for their Feature's name, given it on their way.
+class NamedPoints : public RouteVisitor {
+ public:
+  NamedPoints(RouteVisitor& visitor, std::string_view name) : visitor_(visitor), name_(name) {}
+  void BeginLine() override { visitor_.BeginLine(); }
+  void LinePoint(const RoutePoint& point) override { visitor_.LinePoint(Named(point)); }
+  void LoosePoint(const RoutePoint& point) override { visitor_.LoosePoint(Named(point)); }
+
+ private:
+  RoutePoint Named(const RoutePoint& point) const {
+    return {point.Lon, point.Lat, name_, point.Line};
+  }
+  RouteVisitor& visitor_;
+  std::string_view name_;
 };
 
 struct Frame {
-  enum class Is { kObject, kProperties, kFeatures, kGeometries } What = Is::kObject;
+  enum class Is {
+    kObject,
+    kProperties,
+    kFeatures,
+    kGeometries,
+    kCrs,            // a "crs" object
+    kCrsProperties,  // its "properties"
+  } What = Is::kObject;
   Place Where = Place::kRoot;
   FilePosition At;
   Type Of = Type::kUnknown;
@@ -108,13 +75,13 @@ struct Frame {
   bool Features = false, Geometry = false, Properties = false, Coordinates = false,
        Geometries = false;
   // A geometry's: positions held until its type is known, and the line it is in.
-  std::vector<Position> Held;
+  std::unique_ptr<HeldPositions> Held;
   std::uint64_t Group = 0;
   bool InLine = false;
-  // A Feature's name, final once its properties end, and its points held until then.
+  // A Feature's name, final once its properties end, and its points kept until then.
   std::string Name;
   bool NameKnown = false;
-  std::vector<HeldPoint> Waiting;
+  std::unique_ptr<RouteSpool> Waiting;
 };
 
 // One array inside "coordinates".
@@ -128,27 +95,39 @@ struct CoordinatesArray {
   std::string Lat;
 };
 
-class GeoJsonSax {
+// What a "crs" object says: its type, and the members of its properties that name a system.
+struct Crs {
+  FilePosition At;
+  std::string Type;
+  std::string Name;  // of a "name" crs
+  std::string Href;  // of a "link" crs
+  std::string Code;  // of an "EPSG" crs, as GeoJSON's drafts before 2008 wrote one
+};
+
+// The meaning of the events of RapidJSON's SAX reader (its handler concept). Each returns
+// true; what is wrong with the file raises RouteFileError instead.
+class GeoJsonHandler {
  public:
-  GeoJsonSax(JsonCharacters& characters, RouteVisitor& visitor)
-      : characters_(characters), visitor_(visitor) {}
+  GeoJsonHandler(JsonStream& stream, RouteVisitor& visitor) : stream_(stream), visitor_(visitor) {}
 
-  // The JSON library's SAX interface.
-  bool null() { return Scalar("null"); }
-  bool boolean(bool value) { return Scalar(value ? "true" : "false"); }
-  bool number_integer(nlohmann::json::number_integer_t) { return Number(); }
-  bool number_unsigned(nlohmann::json::number_unsigned_t) { return Number(); }
-  bool number_float(nlohmann::json::number_float_t, const std::string&) { return Number(); }
-  bool string(std::string& value);
-  bool binary(nlohmann::json::binary_t&) { return Scalar("binary data"); }
-  bool start_object(std::size_t);
-  bool key(std::string& key);
-  bool end_object();
-  bool start_array(std::size_t);
-  bool end_array();
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error);
+  // A text of the file (a member of a sequence) starts, with a root of its own.
+  void StartText() { started_ = false; }
 
-  void Finish() const;
+  bool Null();
+  bool Bool(bool value) { return Scalar(value ? "true" : "false"); }
+  // Numbers come as their text (kParseNumbersAsStringsFlag), never as these.
+  bool Int(int) { return Number(); }
+  bool Uint(unsigned) { return Number(); }
+  bool Int64(std::int64_t) { return Number(); }
+  bool Uint64(std::uint64_t) { return Number(); }
+  bool Double(double) { return Number(); }
+  bool RawNumber(const char*, rapidjson::SizeType, bool) { return Number(); }
+  bool String(const char* text, rapidjson::SizeType length, bool);
+  bool StartObject();
+  bool Key(const char* text, rapidjson::SizeType length, bool);
+  bool EndObject(rapidjson::SizeType);
+  bool StartArray();
+  bool EndArray(rapidjson::SizeType);
 
  private:
   // What the value that starts now is, from where it stands.
@@ -164,56 +143,62 @@ class GeoJsonSax {
     kCoordinatesArray,
     kType,
     kName,
+    kCrs,
+    kCrsType,
+    kCrsProperties,
+    kCrsName,  // "name", "href" or "code" in a crs's properties
   };
 
   Role RoleOfValue();
   Role MemberRole(Frame& object);
   bool Scalar(std::string_view what);
   bool Number();
-  void StartObjectFrame(Place where);
+  void Nest();
+  void StartFrame(Frame::Is what, Place where = Place::kRoot);
   void SetType(Frame& object, std::string_view name);
   void EndObjectFrame();
+  void CheckMembers(const Frame& object) const;
   void EndCoordinatesArray();
-  void Take(Frame& geometry, const Position& position);
-  void Emit(HeldPoint::Kind kind, std::string_view lon, std::string_view lat, std::uint64_t line);
-  void Deliver(const HeldPoint& point, std::string_view name);
+  void Take(Frame& geometry, const CoordinatesPosition& position);
+  void Emit(PointKind kind, std::string_view lon, std::string_view lat, std::uint64_t line);
+  void NameIsKnown(Frame& feature);
   Frame* FeatureOf();
   Frame& GeometryOfCoordinates() { return frames_[coordinates_owner_]; }
+  void CheckCrsName(std::string_view name, FilePosition at) const;
+  void CheckCrs() const;
   [[noreturn]] void Fail(std::string_view what) const {
-    throw RouteFileError(characters_.Position(), what);
+    throw RouteFileError(stream_.Position(), what);
   }
 
-  JsonCharacters& characters_;
+  JsonStream& stream_;
   RouteVisitor& visitor_;
   std::vector<Frame> frames_;
+  int depth_ = 0;                 // of the arrays and objects open
   std::uint64_t skip_depth_ = 0;  // inside a value that is not read
   std::vector<CoordinatesArray> coordinates_;
   std::size_t coordinates_owner_ = 0;
   std::uint64_t group_ = 0;
   bool started_ = false;
-  FilePosition root_at_;
-  std::uint64_t points_ = 0;
+  Crs crs_;
 };
 
-Frame* GeoJsonSax::FeatureOf() {
-  for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
-    if (frame->What != Frame::Is::kObject) continue;
-    if (frame->Where == Place::kFeature) return &*frame;
-    const bool maybe_feature =
-        frame->Of == Type::kUnknown && (frame->Geometry || frame->Properties);
-    if (frame->Where == Place::kRoot && (frame->Of == Type::kFeature || maybe_feature)) {
-      return &*frame;
-    }
-  }
-  return nullptr;
+// The Feature whose points come now: the root, or an element of the root's "features". (No
+// other object is one: a "Feature" inside a geometry is a geometry of another kind.)
+Frame* GeoJsonHandler::FeatureOf() {
+  if (frames_.size() > 2 && frames_[1].What == Frame::Is::kFeatures) return &frames_[2];
+  if (frames_.empty()) return nullptr;
+  Frame& root = frames_.front();
+  const bool maybe_feature = root.Of == Type::kUnknown && (root.Geometry || root.Properties);
+  return root.Of == Type::kFeature || maybe_feature ? &root : nullptr;
 }
 
-GeoJsonSax::Role GeoJsonSax::MemberRole(Frame& object) {
+GeoJsonHandler::Role GeoJsonHandler::MemberRole(Frame& object) {
   const std::string& key = object.Key;
   const Type type = object.Of;
   const bool root = object.Where == Place::kRoot;
   const bool unknown = type == Type::kUnknown;
   if (key == "type") return Role::kType;
+  if (key == "crs") return Role::kCrs;
   if (key == "features" && root && (unknown || type == Type::kFeatureCollection)) {
     object.Features = true;
     return Role::kFeaturesArray;
@@ -240,28 +225,54 @@ GeoJsonSax::Role GeoJsonSax::MemberRole(Frame& object) {
   return Role::kSkipped;
 }
 
-GeoJsonSax::Role GeoJsonSax::RoleOfValue() {
+GeoJsonHandler::Role GeoJsonHandler::RoleOfValue() {
   if (skip_depth_ > 0) return Role::kSkipped;
   if (!coordinates_.empty()) return Role::kCoordinate;
   if (!started_) return Role::kRoot;
   if (frames_.empty()) return Role::kSkipped;
   Frame& parent = frames_.back();
+  const std::string& key = parent.Key;
   switch (parent.What) {
     case Frame::Is::kFeatures:
       return Role::kFeatureObject;
     case Frame::Is::kGeometries:
       return Role::kGeometryObject;
     case Frame::Is::kProperties:
-      return parent.Key == "name" ? Role::kName : Role::kSkipped;
+      return key == "name" ? Role::kName : Role::kSkipped;
+    case Frame::Is::kCrs:
+      if (key == "type") return Role::kCrsType;
+      return key == "properties" ? Role::kCrsProperties : Role::kSkipped;
+    case Frame::Is::kCrsProperties:
+      return key == "name" || key == "href" || key == "code" ? Role::kCrsName : Role::kSkipped;
     case Frame::Is::kObject:
       break;
   }
   return MemberRole(parent);
 }
 
-bool GeoJsonSax::Scalar(std::string_view what) {
+bool GeoJsonHandler::Null() {
+  switch (RoleOfValue()) {
+    case Role::kName:  // a point without a name, as GDAL writes an empty field
+      if (Frame* feature = FeatureOf()) feature->Name.clear();
+      return true;
+    case Role::kPropertiesObject:
+      if (Frame* feature = FeatureOf()) NameIsKnown(*feature);
+      return true;
+    case Role::kCrs:
+      Fail(
+          "the \"crs\" is null, which says that no reference system can be assumed: only "
+          "longitude and latitude in degrees of WGS 84 are read");
+    default:
+      return Scalar("null");
+  }
+}
+
+bool GeoJsonHandler::Scalar(std::string_view what) {
   switch (RoleOfValue()) {
     case Role::kSkipped:
+    case Role::kCrsType:  // not a string: no type that names a system
+    case Role::kCrsName:
+    case Role::kCrsProperties:
       return true;
     case Role::kRoot:
       Fail("a JSON document of an unknown kind: its root is " + std::string(what) +
@@ -271,9 +282,10 @@ bool GeoJsonSax::Scalar(std::string_view what) {
     case Role::kType:
       Fail("a \"type\" that is not a string: " + std::string(what));
     case Role::kName:
-      Fail("a \"name\" that is not a string: " + std::string(what));
+      Fail("a \"name\" that is neither a string, a number nor null: " + std::string(what));
+    case Role::kCrs:
+      Fail("a \"crs\" that is not an object: " + std::string(what));
     case Role::kGeometryObject:
-    case Role::kPropertiesObject:
       if (what == "null") return true;
       break;
     default:
@@ -282,27 +294,49 @@ bool GeoJsonSax::Scalar(std::string_view what) {
   Fail("a GeoJSON member or element that is not what GeoJSON puts there: " + std::string(what));
 }
 
-bool GeoJsonSax::Number() {
-  if (RoleOfValue() != Role::kCoordinate) {
-    return Scalar("the number " + std::string(characters_.NumberText()));
+bool GeoJsonHandler::Number() {
+  const std::string_view text = stream_.NumberText();
+  switch (RoleOfValue()) {
+    case Role::kCoordinate:
+      break;
+    case Role::kName:
+      if (Frame* feature = FeatureOf()) feature->Name.assign(text);
+      return true;
+    case Role::kCrsName:
+      if (frames_.back().Key == "code") crs_.Code.assign(text);
+      return true;
+    default:
+      return Scalar("the number " + Quoted(text));
   }
   CoordinatesArray& array = coordinates_.back();
   if (array.HasArrays) Fail("coordinates that mix numbers and arrays");
   array.HasNumbers = true;
   ++array.Numbers;
-  if (array.Numbers == 1) array.Lon.assign(characters_.NumberText());
-  if (array.Numbers == 2) array.Lat.assign(characters_.NumberText());
+  if (array.Numbers == 1) array.Lon.assign(text);
+  if (array.Numbers == 2) array.Lat.assign(text);
   return true;
 }
 
-bool GeoJsonSax::string(std::string& value) {
+bool GeoJsonHandler::String(const char* text, rapidjson::SizeType length, bool) {
+  const std::string_view value(text, length);
   switch (RoleOfValue()) {
     case Role::kType:
       SetType(frames_.back(), value);
       return true;
     case Role::kName:
-      if (Frame* feature = FeatureOf()) feature->Name = std::move(value);
+      if (Frame* feature = FeatureOf()) feature->Name.assign(value);
       return true;
+    case Role::kCrs:  // not GeoJSON's form, but a name all the same
+      CheckCrsName(value, stream_.Position());
+      return true;
+    case Role::kCrsType:
+      crs_.Type.assign(value);
+      return true;
+    case Role::kCrsName: {
+      const std::string& key = frames_.back().Key;
+      (key == "name" ? crs_.Name : key == "href" ? crs_.Href : crs_.Code).assign(value);
+      return true;
+    }
     case Role::kSkipped:
       return true;
     default:
@@ -310,45 +344,61 @@ bool GeoJsonSax::string(std::string& value) {
   }
 }
 
-void GeoJsonSax::StartObjectFrame(Place where) {
-  Frame frame;
-  frame.Where = where;
-  frame.At = characters_.Position();
-  frames_.push_back(std::move(frame));
+void GeoJsonHandler::Nest() {
+  if (++depth_ > kDeepestNesting) {
+    Fail("JSON nested deeper than " + std::to_string(kDeepestNesting) +
+         " arrays and objects, which no GeoJSON needs");
+  }
 }
 
-bool GeoJsonSax::start_object(std::size_t) {
+void GeoJsonHandler::StartFrame(Frame::Is what, Place where) {
+  Frame& frame = frames_.emplace_back();
+  frame.What = what;
+  frame.Where = where;
+  frame.At = stream_.Position();
+}
+
+bool GeoJsonHandler::StartObject() {
+  Nest();
   switch (RoleOfValue()) {
     case Role::kSkipped:
+    case Role::kCrsType:
+    case Role::kCrsName:
       ++skip_depth_;
       return true;
     case Role::kRoot:
       started_ = true;
-      root_at_ = characters_.Position();
-      StartObjectFrame(Place::kRoot);
+      StartFrame(Frame::Is::kObject, Place::kRoot);
       return true;
     case Role::kFeatureObject:
-      StartObjectFrame(Place::kFeature);
+      StartFrame(Frame::Is::kObject, Place::kFeature);
       return true;
     case Role::kGeometryObject:
-      StartObjectFrame(Place::kGeometry);
+      StartFrame(Frame::Is::kObject, Place::kGeometry);
       return true;
     case Role::kPropertiesObject:
-      frames_.push_back({});
-      frames_.back().What = Frame::Is::kProperties;
+      StartFrame(Frame::Is::kProperties);
+      return true;
+    case Role::kCrs:
+      crs_ = Crs();
+      crs_.At = stream_.Position();
+      StartFrame(Frame::Is::kCrs);
+      return true;
+    case Role::kCrsProperties:
+      StartFrame(Frame::Is::kCrsProperties);
       return true;
     default:
       return Scalar("an object");
   }
 }
 
-bool GeoJsonSax::key(std::string& key) {
-  if (skip_depth_ == 0) frames_.back().Key = std::move(key);
+bool GeoJsonHandler::Key(const char* text, rapidjson::SizeType length, bool) {
+  if (skip_depth_ == 0) frames_.back().Key.assign(text, length);
   return true;
 }
 
-void GeoJsonSax::SetType(Frame& object, std::string_view name) {
-  const Type type = TypeNamed(name);
+void GeoJsonHandler::SetType(Frame& object, std::string_view name) {
+  const Type type = GeoJsonTypeNamed(name);
   if (object.Where == Place::kRoot && type == Type::kOther && name != "Polygon" &&
       name != "MultiPolygon") {
     Fail("a JSON document of an unknown kind: its \"type\" is " + Quoted(name) +
@@ -364,56 +414,73 @@ void GeoJsonSax::SetType(Frame& object, std::string_view name) {
   }
   if (object.Of == Type::kOther) visitor_.SkippedGeometry(name);
   // Positions that came ahead of the type.
-  std::vector<Position> held;
-  held.swap(object.Held);
-  if (HasPositions(object.Of)) {
-    for (const Position& position : held) Take(object, position);
+  if (const std::unique_ptr<HeldPositions> held = std::move(object.Held)) {
+    if (HasPositions(object.Of)) {
+      held->Release(
+          [this, &object](const CoordinatesPosition& position) { Take(object, position); });
+    }
   }
 }
 
-void GeoJsonSax::EndObjectFrame() {
+void GeoJsonHandler::EndObjectFrame() {
   Frame& object = frames_.back();
-  if (object.What == Frame::Is::kProperties) {
-    frames_.pop_back();
-    if (Frame* feature = FeatureOf()) {
-      feature->NameKnown = true;
-      for (const HeldPoint& point : feature->Waiting) Deliver(point, feature->Name);
-      feature->Waiting.clear();
-    }
-    return;
+  switch (object.What) {
+    case Frame::Is::kProperties:
+      frames_.pop_back();
+      if (Frame* feature = FeatureOf()) NameIsKnown(*feature);
+      return;
+    case Frame::Is::kCrs:
+      CheckCrs();
+      frames_.pop_back();
+      return;
+    case Frame::Is::kCrsProperties:
+      frames_.pop_back();
+      return;
+    default:
+      break;
   }
+  CheckMembers(object);
+  if (FeatureOf() == &object) NameIsKnown(object);
+  frames_.pop_back();
+}
+
+// What a GeoJSON object of its type must have, and nothing read as structure before its type
+// came that this type does not have.
+void GeoJsonHandler::CheckMembers(const Frame& object) const {
   switch (object.Of) {
     case Type::kUnknown:
-      if (object.Where == Place::kRoot)
-        FailAt(object.At, "a JSON object without a GeoJSON \"type\"");
-      FailAt(object.At, object.Where == Place::kFeature ? "a Feature without its \"type\""
-                                                        : "a geometry without its \"type\"");
+      if (object.Where == Place::kRoot) {
+        throw RouteFileError(object.At, "a JSON object without a GeoJSON \"type\"");
+      }
+      throw RouteFileError(object.At, object.Where == Place::kFeature
+                                          ? "a Feature without its \"type\""
+                                          : "a geometry without its \"type\"");
     case Type::kFeatureCollection:
-      if (!object.Features) FailAt(object.At, "a FeatureCollection without \"features\"");
+      if (!object.Features) {
+        throw RouteFileError(object.At, "a FeatureCollection without \"features\"");
+      }
       break;
     case Type::kGeometryCollection:
-      if (!object.Geometries) FailAt(object.At, "a GeometryCollection without \"geometries\"");
+      if (!object.Geometries) {
+        throw RouteFileError(object.At, "a GeometryCollection without \"geometries\"");
+      }
       break;
     default:
       if (HasPositions(object.Of) && !object.Coordinates) {
-        FailAt(object.At, "a " + NameOf(object.Of) + " without \"coordinates\"");
+        throw RouteFileError(object.At, "a " + NameOf(object.Of) + " without \"coordinates\"");
       }
   }
-  // A member read as structure before the type came that this type does not have.
   const bool feature_members = object.Geometry || object.Properties;
   if ((object.Features && object.Of != Type::kFeatureCollection) ||
       (feature_members && object.Of != Type::kFeature && object.Where == Place::kRoot) ||
       (object.Coordinates && !HasPositions(object.Of)) ||
       (object.Geometries && object.Of != Type::kGeometryCollection)) {
-    FailAt(object.At, "a GeoJSON object whose members do not fit its \"type\"");
+    throw RouteFileError(object.At, "a GeoJSON object whose members do not fit its \"type\"");
   }
-  if (Frame* feature = FeatureOf(); feature == &object) {
-    for (const HeldPoint& point : object.Waiting) Deliver(point, object.Name);
-  }
-  frames_.pop_back();
 }
 
-bool GeoJsonSax::end_object() {
+bool GeoJsonHandler::EndObject(rapidjson::SizeType) {
+  --depth_;
   if (skip_depth_ > 0) {
     --skip_depth_;
     return true;
@@ -422,32 +489,34 @@ bool GeoJsonSax::end_object() {
   return true;
 }
 
-bool GeoJsonSax::start_array(std::size_t) {
+bool GeoJsonHandler::StartArray() {
+  Nest();
   switch (RoleOfValue()) {
     case Role::kSkipped:
+    case Role::kCrsType:
+    case Role::kCrsName:
+    case Role::kCrsProperties:
       ++skip_depth_;
       return true;
     case Role::kRoot:
       Fail("a JSON document of an unknown kind: its root is an array, not a GeoJSON object");
     case Role::kFeaturesArray:
-      frames_.push_back({});
-      frames_.back().What = Frame::Is::kFeatures;
+      StartFrame(Frame::Is::kFeatures);
       return true;
     case Role::kGeometriesArray:
-      frames_.push_back({});
-      frames_.back().What = Frame::Is::kGeometries;
+      StartFrame(Frame::Is::kGeometries);
       return true;
     case Role::kCoordinatesArray:
       coordinates_owner_ = frames_.size() - 1;
       group_ = 0;
-      coordinates_.push_back(CoordinatesArray{characters_.Position()});
+      coordinates_.emplace_back(stream_.Position());
       return true;
     case Role::kCoordinate: {
       CoordinatesArray& parent = coordinates_.back();
       if (parent.HasNumbers) Fail("coordinates that mix numbers and arrays");
       parent.HasArrays = true;
       if (coordinates_.size() == 1) ++group_;
-      coordinates_.push_back(CoordinatesArray{characters_.Position()});
+      coordinates_.emplace_back(stream_.Position());
       return true;
     }
     default:
@@ -455,7 +524,8 @@ bool GeoJsonSax::start_array(std::size_t) {
   }
 }
 
-bool GeoJsonSax::end_array() {
+bool GeoJsonHandler::EndArray(rapidjson::SizeType) {
+  --depth_;
   if (skip_depth_ > 0) {
     --skip_depth_;
     return true;
@@ -470,93 +540,92 @@ bool GeoJsonSax::end_array() {
 
 // An array of numbers is a position; an empty one may be a position or an empty list, as
 // its geometry's type tells.
-void GeoJsonSax::EndCoordinatesArray() {
-  CoordinatesArray array = std::move(coordinates_.back());
-  coordinates_.pop_back();
-  if (array.HasArrays) return;
-  Position position{std::move(array.Lon),
-                    std::move(array.Lat),
-                    array.At,
-                    static_cast<int>(coordinates_.size()),
-                    group_,
-                    array.Numbers};
-  Frame& geometry = GeometryOfCoordinates();
-  if (geometry.Of == Type::kUnknown) {
-    geometry.Held.push_back(std::move(position));
-  } else {
-    Take(geometry, position);
+void GeoJsonHandler::EndCoordinatesArray() {
+  CoordinatesArray& array = coordinates_.back();
+  if (array.HasArrays) {
+    coordinates_.pop_back();
+    return;
   }
+  const CoordinatesPosition position{
+      std::move(array.Lon), std::move(array.Lat), array.At, coordinates_.size() - 1, group_,
+      array.Numbers};
+  coordinates_.pop_back();
+  Frame& geometry = GeometryOfCoordinates();
+  if (geometry.Of != Type::kUnknown) return Take(geometry, position);
+  if (!geometry.Held) geometry.Held = std::make_unique<HeldPositions>();
+  geometry.Held->Hold(position);
 }
 
-void GeoJsonSax::Take(Frame& geometry, const Position& position) {
-  const int depth = PositionDepth(geometry.Of);
+void GeoJsonHandler::Take(Frame& geometry, const CoordinatesPosition& position) {
+  const std::uint64_t depth = PositionDepth(geometry.Of);
   if (position.Numbers == 0 && position.Depth < depth) return;  // an empty list
   if (position.Depth != depth) throw RouteFileError(position.At, NestingOf(geometry.Of));
   if (position.Numbers < 2) {
     throw RouteFileError(position.At, "a position without its two numbers, longitude and latitude");
   }
   if (geometry.Of == Type::kPoint || geometry.Of == Type::kMultiPoint) {
-    return Emit(HeldPoint::Kind::kLoosePoint, position.Lon, position.Lat, position.At.Line);
+    return Emit(PointKind::kLoosePoint, position.Lon, position.Lat, position.At.Line);
   }
   const bool next_line = geometry.Of == Type::kMultiLineString && position.Group != geometry.Group;
   if (!geometry.InLine || next_line) {
-    Emit(HeldPoint::Kind::kBeginLine, {}, {}, 0);
+    Emit(PointKind::kBeginLine, {}, {}, 0);
     geometry.InLine = true;
     geometry.Group = position.Group;
   }
-  Emit(HeldPoint::Kind::kLinePoint, position.Lon, position.Lat, position.At.Line);
+  Emit(PointKind::kLinePoint, position.Lon, position.Lat, position.At.Line);
 }
 
-void GeoJsonSax::Emit(HeldPoint::Kind kind, std::string_view lon, std::string_view lat,
-                      std::uint64_t line) {
-  if (kind != HeldPoint::Kind::kBeginLine) ++points_;
+void GeoJsonHandler::Emit(PointKind kind, std::string_view lon, std::string_view lat,
+                          std::uint64_t line) {
   Frame* feature = FeatureOf();
   if (feature && !feature->NameKnown) {
-    feature->Waiting.push_back({kind, std::string(lon), std::string(lat), line});
-    return;
+    if (!feature->Waiting) feature->Waiting = std::make_unique<RouteSpool>(kWaitingInMemory);
+    return Deliver(*feature->Waiting, kind, {lon, lat, {}, line});
   }
-  Deliver({kind, std::string(lon), std::string(lat), line}, feature ? feature->Name : "");
+  Deliver(visitor_, kind, {lon, lat, feature ? feature->Name : std::string_view(), line});
 }
 
-void GeoJsonSax::Deliver(const HeldPoint& point, std::string_view name) {
-  const RoutePoint route_point{point.Lon, point.Lat, name, point.Line};
-  switch (point.Is) {
-    case HeldPoint::Kind::kBeginLine:
-      return visitor_.BeginLine();
-    case HeldPoint::Kind::kLinePoint:
-      return visitor_.LinePoint(route_point);
-    case HeldPoint::Kind::kLoosePoint:
-      return visitor_.LoosePoint(route_point);
+void GeoJsonHandler::NameIsKnown(Frame& feature) {
+  feature.NameKnown = true;
+  if (const std::unique_ptr<RouteSpool> waiting = std::move(feature.Waiting)) {
+    NamedPoints named(visitor_, feature.Name);
+    waiting->Replay(named);
   }
 }
 
-bool GeoJsonSax::parse_error(std::size_t, const std::string&,
-                             const nlohmann::detail::exception& error) {
-  // The library's message names the place itself; what follows it says what is wrong.
-  std::string what = error.what();
-  if (const std::size_t column = what.find("column "); column != std::string::npos) {
-    if (const std::size_t colon = what.find(": ", column); colon != std::string::npos) {
-      what.erase(0, colon + 2);
-    }
-  }
-  Fail("malformed JSON: " + what);
+void GeoJsonHandler::CheckCrsName(std::string_view name, FilePosition at) const {
+  if (NamesLonLatDegrees(name)) return;
+  throw RouteFileError(at, "the coordinates are in the reference system " + Quoted(name) +
+                               " (the \"crs\"), not in longitude and latitude degrees of WGS "
+                               "84: only those are read");
 }
 
-void GeoJsonSax::Finish() const {
-  if (points_ == 0) {
-    throw RouteFileError(root_at_,
-                         "a GeoJSON document without any point (no LineString, "
-                         "MultiLineString, Point or MultiPoint)");
-  }
+void GeoJsonHandler::CheckCrs() const {
+  if (crs_.Type == "name") return CheckCrsName(crs_.Name, crs_.At);
+  if (crs_.Type == "EPSG") return CheckCrsName("EPSG:" + crs_.Code, crs_.At);
+  const std::string what = crs_.Type == "link"
+                               ? "given by the link " + Quoted(crs_.Href)
+                               : "of the type " + Quoted(crs_.Type) + ", which names none";
+  throw RouteFileError(crs_.At, "the coordinates are in a reference system " + what +
+                                    " (the \"crs\"): only longitude and latitude in degrees of "
+                                    "WGS 84 are read");
 }
+
+constexpr unsigned kParseFlags = rapidjson::kParseStopWhenDoneFlag |
+                                 rapidjson::kParseNumbersAsStringsFlag |
+                                 rapidjson::kParseValidateEncodingFlag;
 
 }  // namespace
 
 void ReadGeoJsonRoute(ByteInput& input, RouteVisitor& visitor) {
-  JsonCharacters characters(input);
-  GeoJsonSax sax(characters, visitor);
-  nlohmann::json::sax_parse(JsonCharacterIterator(characters), JsonCharacterIterator(), &sax);
-  sax.Finish();
+  JsonStream stream(input);
+  GeoJsonHandler handler(stream, visitor);
+  rapidjson::Reader reader;
+  ForEachJsonText(stream, [&] {
+    handler.StartText();
+    const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, handler);
+    if (result.IsError()) throw JsonSyntaxError(stream, result.Code(), result.Offset());
+  });
 }
 
 }  // namespace rumbalis::cli

@@ -4,6 +4,8 @@
 
 #include "cli/cli_errors.h"
 #include "cli/line_reader.h"
+#include "cli/routes/csv_header.h"
+#include "cli/routes/csv_reader.h"
 #include "cli/routes/geojson_reader.h"
 #include "cli/routes/kmz_route.h"
 #include "cli/routes/xml_document.h"
@@ -51,18 +53,22 @@ RouteFileKind KindOfRouteFile(const RouteHead& head) {
       return RouteFileKind::kXml;
     case '{':
     case '[':
+    case '\x1E':  // a JSON text sequence's record separator
       return RouteFileKind::kJson;
     default:
-      return RouteFileKind::kText;
+      return CsvSeparatorOf(head.Line) ? RouteFileKind::kCsv : RouteFileKind::kText;
   }
 }
 
-void ReadRouteFile(RouteFileKind kind, ByteInput& input, RouteVisitor& visitor) {
+void ReadRouteFile(RouteFileKind kind, const RouteHead& head, ByteInput& input,
+                   RouteVisitor& visitor) {
   switch (kind) {
     case RouteFileKind::kXml:
       return ReadXmlRoute(input, visitor);
     case RouteFileKind::kJson:
       return ReadGeoJsonRoute(input, visitor);
+    case RouteFileKind::kCsv:
+      return ReadCsvRoute(CsvSeparatorOf(head.Line), input, visitor);
     case RouteFileKind::kZip:
       return ReadKmzRoute(input, visitor);
     case RouteFileKind::kUtf16:

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "cli/routes/route_points.h"
+#include "cli/routes/spool_records.h"
 #include "cli/spooled_bytes.h"
 
 namespace rumbalis::cli {
@@ -20,7 +21,7 @@ class RouteSpool : public RouteVisitor {
   static constexpr std::size_t kMostInMemory = 1 << 18;
 
   explicit RouteSpool(std::size_t most_in_memory = kMostInMemory)
-      : bytes_(most_in_memory, SpooledBytes::Failure::kInput) {}
+      : bytes_(most_in_memory, SpooledBytes::Failure::kInput), writer_(bytes_) {}
 
   // Recording; raises InputError when the temporary file cannot be made or written.
   void BeginLine() override;
@@ -32,11 +33,9 @@ class RouteSpool : public RouteVisitor {
 
  private:
   void Record(unsigned char kind, const RoutePoint& point);
-  void AppendNumber(std::uint64_t number);
-  void AppendText(std::string_view text);
 
   SpooledBytes bytes_;
-  std::string record_;  // the record being made
+  RecordWriter writer_;
   std::uint64_t last_line_ = 0;
   std::string last_name_;
   bool has_last_name_ = true;  // false after a long name, which is not kept

@@ -2,7 +2,7 @@
 # licence of the programs (LICENSE.txt) and the notices of what is built into them
 # (THIRD-PARTY-NOTICES.txt), each licence's own text as its sources hold it.
 #   cmake -D LICENSE=... -D SCINTILLA=... -D EXPAT=... -D PUGIXML=... -D UTF8PROC=... -D ZLIB=...
-#         -D MINIZIP=... -D MINGW=...
+#         -D MINIZIP=... -D RAPIDJSON=... -D LIBCSV=... -D LIBCSV_LICENCE=... -D MINGW=...
 #         -D OUTPUT_DIR=... -P write_notices.cmake
 # Lines end in CR LF, as Windows' text files do.
 
@@ -33,6 +33,9 @@ foreach(part
     "utf8proc, Unicode's tables for the texts' conversions (both programs)|${UTF8PROC}"
     "zlib, which inflates KMZ archives (rumbalis-cli.exe), as Debian lists it|${ZLIB}"
     "minizip, the reader of KMZ archives (rumbalis-cli.exe), as Debian lists it|${MINIZIP}"
+    "RapidJSON, the JSON reader of route files (rumbalis-cli.exe), as Debian lists it|${RAPIDJSON}"
+    "libcsv, the CSV reader of route files (rumbalis-cli.exe), as Debian lists it|${LIBCSV}"
+    "The GNU Lesser General Public License, version 2.1, libcsv's licence|${LIBCSV_LICENCE}"
     "The MinGW-w64 runtime and its thread library (both programs), as Debian lists them|${MINGW}")
   string(FIND "${part}" "|" bar REVERSE)
   string(SUBSTRING "${part}" 0 ${bar} title)

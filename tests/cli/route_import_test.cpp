@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/cli/cli_program.h"
+#include "tests/cli/refused_route.h"
 #include "tests/cli/route_file.h"
 #include "tests/cli/route_fixtures.h"
 #include "tests/cli/run_program.h"
@@ -159,24 +160,12 @@ TEST(RouteImportTest, CoordinateTextsReachTheCalculationAsWritten) {
                        SeparateRuns({{"-0", "-0.0", "+12.50", "5.", "N"}})));
 }
 
-struct BadFile {
-  std::string Label;
-  std::string Document;
-  std::string Message;  // what standard error says, after "rumbalis-cli: "
-};
-
-void PrintTo(const BadFile& c, std::ostream* os) {
-  *os << c.Label;
-}
+using BadFile = rumbalis::testing::RefusedRoute;
 
 class BadFileTest : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadFileTest, IsOneMessageWithItsPlaceAndNoOutput) {
-  const BadFile& c = GetParam();
-  const ProgramResult result = Cli({"--route"}, c.Document);
-  EXPECT_EQ(result.ExitStatus, 2);
-  EXPECT_TRUE(SameText(result.Out, ""));
-  EXPECT_TRUE(SameText(result.Err, "rumbalis-cli: " + c.Message + "\n"));
+  rumbalis::testing::ExpectRefused(GetParam());
 }
 
 // A route long enough that any output made while reading would show.
@@ -225,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "the route begins as a zip archive but is none: its directory is missing or "
                 "damaged"},
         BadFile{"MalformedJson", "{\"type\":\"Point\",\n\"coordinates\":[1,2}",
-                "line 2, column 19: malformed JSON: syntax error while parsing array - "
-                "unexpected '}'; expected ']'"},
+                "line 2, column 19: malformed JSON: a comma or a ']' expected after the array's "
+                "element"},
         BadFile{"CoordinateTrue", "{\"type\":\"LineString\",\"coordinates\":[[0,0],\n[1,true]]}",
                 "line 2, column 7: a coordinate that is not a number: true"},
         BadFile{"CoordinateString", "{\"type\":\"Point\",\"coordinates\":[\"1\",2]}",
@@ -240,8 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1, column 38: a LineString's coordinates are an array of positions, "
                 "[[lon, lat], ...]"},
         BadFile{"NameNotString",
-                "{\"type\":\"Feature\",\"properties\":{\"name\":null},\"geometry\":null}",
-                "line 1, column 43: a \"name\" that is not a string: null"},
+                "{\"type\":\"Feature\",\"properties\":{\"name\":true},\"geometry\":null}",
+                "line 1, column 43: a \"name\" that is neither a string, a number nor null: true"},
         BadFile{"JsonArray", "[{\"type\":\"Point\",\"coordinates\":[0,0]}]",
                 "line 1, column 1: a JSON document of an unknown kind: its root is an array, "
                 "not a GeoJSON object"},
@@ -249,10 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1, column 18: a JSON document of an unknown kind: its \"type\" is "
                 "\"Topology\", not a GeoJSON type"},
         BadFile{"JsonWithoutType", "{\"coordinates\":[0,0]}",
-                "line 1, column 1: a JSON object without a GeoJSON \"type\""},
-        BadFile{"GeoJsonWithoutPoints", "{\"type\":\"FeatureCollection\",\"features\":[]}",
-                "line 1, column 1: a GeoJSON document without any point (no LineString, "
-                "MultiLineString, Point or MultiPoint)"}),
+                "line 1, column 1: a JSON object without a GeoJSON \"type\""}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.Label; });
 
 // A segment that fails is named by the line where its arrival point's element or position
@@ -309,8 +295,8 @@ TEST(RouteImportTest, WhatRumbalisWritesReadsBackToTheSameSegments) {
   }
 }
 
-// Files made to hurt the reader end cleanly: deep nesting (refused in XML, which a real file
-// never nests so deep), a long name, many points.
+// Files made to hurt the reader end cleanly: deep nesting (refused in XML and JSON, which a real
+// file never nests so deep), a long name, many points.
 TEST(RouteImportTest, DeepNestingEndsCleanly) {
   constexpr int kDepth = 100000;
   std::string xml = "<gpx>";
@@ -323,18 +309,19 @@ TEST(RouteImportTest, DeepNestingEndsCleanly) {
                        "rumbalis-cli: line 1, column 3003: XML nested more than 1000 elements "
                        "deep: no GPX or KML document comes near\n"));
 
-  const std::string json = R"({"type":"LineString","coordinates":[[0,0],[0,0]],"deep":)" +
-                           std::string(kDepth, '[') + std::string(kDepth, ']') + "}";
-  const ProgramResult deep_json = Cli({"--route"}, json);
-  EXPECT_EQ(deep_json.ExitStatus, 0) << Abridged(deep_json.Err);
-
-  const std::string coordinates = R"({"type":"LineString","coordinates":)" +
-                                  std::string(kDepth, '[') + std::string(kDepth, ']') + "}";
-  const ProgramResult deep_coordinates = Cli({"--route"}, coordinates);
-  EXPECT_EQ(deep_coordinates.ExitStatus, 2);
-  EXPECT_NE(deep_coordinates.Err.find("a LineString's coordinates are an array of positions"),
-            std::string::npos)
-      << Abridged(deep_coordinates.Err);
+  // JSON nested deeper than any GeoJSON needs is refused where it goes too deep, a foreign
+  // member's value as the coordinates.
+  for (const std::string member : {"deep", "coordinates"}) {
+    const std::string json = "{\"type\":\"LineString\",\"coordinates\":[[0,0],[0,1]],\n\"" +
+                             member + "\":" + std::string(kDepth, '[') + std::string(kDepth, ']') +
+                             "}";
+    const ProgramResult deep_json = Cli({"--route"}, json);
+    EXPECT_EQ(deep_json.ExitStatus, 2);
+    EXPECT_TRUE(SameText(deep_json.Err,
+                         "rumbalis-cli: line 2, column " + std::to_string(member.size() + 259) +
+                             ": JSON nested deeper than 256 arrays and objects, which no GeoJSON "
+                             "needs\n"));
+  }
 }
 
 // A name's control characters, as they stand or as references, are blanks: a file cannot
