@@ -8,12 +8,31 @@ set -euo pipefail
 wine=/usr/lib/wine
 : "${WINEPREFIX:?names the wine prefix}"
 export WINEDEBUG=-all
+
+# Whether a desktop of this prefix (wine's explorer.exe /desktop) runs.
+prefix_desktop_runs() {
+  local process
+  for process in $(pgrep -f 'explorer.exe /desktop'); do
+    tr '\0' '\n' <"/proc/$process/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+      return 0
+  done
+  return 1
+}
+
 case $1 in
   start)
     mkdir -p "$WINEPREFIX"
     # Refused when a server runs for this prefix already (a run stopped halfway): that one serves.
     "$wine/wineserver64" -p </dev/null >/dev/null 2>&1 || true
     "$wine/wine64" wineboot --init </dev/null >/dev/null 2>&1
+    # wineboot starts the prefix's desktop too, with no display: it fails and ends a second or so
+    # later, and a window program started meanwhile finds no display driver (status 1, no
+    # window), as does every one after it while a program of that time runs. Once it has ended,
+    # the first window program starts the desktop on its own display.
+    for _ in $(seq 100); do
+      prefix_desktop_runs || break
+      sleep 0.1
+    done
     # As on Windows, the windows draw their own frames (there is no window manager), and the
     # system's fonts include MS Sans Serif (Debian's fonts-wine).
     "$wine/wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
