@@ -218,6 +218,9 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETFOCUS:
       if (focus_ != nullptr && IsWindow(focus_)) SetFocus(focus_);
       return 0;
+    case WM_SYSCOLORCHANGE:  // which the system tells the top-level windows alone
+      SendMessageW(Control(rumbalis::window::kCodeListName), message, wparam, lparam);
+      break;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;

@@ -1,0 +1,139 @@
+"""The Windows window's code list as a Windows user sees it: a horizontal scroll bar that reaches
+the end of the widest line, by its arrows, its track, its thumb and the caret, and the selection
+in the system's highlight colours while the list has the focus.
+
+CodeListAndLabelChecks is a part of window_test.py's WindowTest: it drives the window with the
+test's program, probe, keyboard and screenshots (start, probe, keys, xdo, text, controls,
+window, focus, focus_on, until).
+"""
+
+import subprocess
+
+# Lines cut at the right edge of the list: "Marker ( -58.49750 -34.59875 HitoDelCaminoReal1 2 )".
+LONG_LINES = (("Edit1", "-58.5"), ("Edit2", "-34.6"), ("Edit3", "-58.49"), ("Edit4", "-34.595"),
+              ("Edit6", "HitoDelCaminoReal"))
+HORIZONTAL_PAGE_FRACTION = 3  # a page of the horizontal bar: a third of the width in view
+
+
+class ScrollBar:
+    """A scroll bar as the probe reads it: range, page, position, and place on the screen."""
+
+    def __init__(self, fields):
+        (self.min, self.max, self.page, self.position, self.left, self.top, self.width,
+         self.height) = map(int, fields)
+
+    @property
+    def last_position(self):
+        return self.max - self.page + 1
+
+    def point(self, x):
+        """A point on the bar, `x` pixels from its left end, half way down."""
+        return str(self.left + x), str(self.top + self.height // 2)
+
+    def thumb_middle(self):
+        arrow = self.height  # the arrows are square
+        track = self.width - 2 * arrow
+        thumb = track * self.page // (self.max - self.min + 1)
+        start = (track - thumb) * (self.position - self.min) // (self.last_position - self.min)
+        return arrow + start + thumb // 2
+
+
+class CodeListAndLabelChecks:
+    # The code list's view, the system's colours, and typing the long lines in.
+
+    def view(self):
+        answer = {}
+        for line in self.probe.ask("view Memo1").decode("utf-8").splitlines():
+            name, *fields = line.split(" ")
+            answer[name] = ScrollBar(fields) if len(fields) > 1 else int(fields[0])
+        return answer
+
+    def system_colours(self):
+        return {name: tuple(map(int, rgb)) for name, *rgb in
+                (line.split(" ") for line in
+                 self.probe.ask("colours").decode("utf-8").splitlines())}
+
+    def calculate(self, fields):
+        """Puts the texts in the fields, as a paste would, and clicks Calcular."""
+        for field, text in fields:
+            self.probe.ask(f"set {field} {text}")
+        self.keys("alt+c")
+        self.until(lambda: self.text("Label14") != "", "Calcular")
+        self.assertEqual(self.probe.ask("idle"), b"idle\n")
+
+    def colours_of(self, control, inset):
+        """The colours shown inside a control, `inset` pixels in from its edges."""
+        left, top = map(int, self.window()["client-origin"].split())
+        x, y, width, height = self.controls()[control]["in_window"]
+        place = f"{width - 2 * inset}x{height - 2 * inset}+{left + x + inset}+{top + y + inset}"
+        rgb = subprocess.run(["import", "-window", "root", "-crop", place, "+repage", "-depth",
+                              "8", "rgb:-"], capture_output=True, check=True).stdout
+        return {rgb[i:i + 3] for i in range(0, len(rgb), 3)}
+
+    def click(self, bar, x):
+        self.xdo("mousemove", *bar.point(x), "click", "1")
+
+    def until_scrolled(self, position, what):
+        """Waits for the bar at `position`, and the view scrolled as far."""
+        self.until(lambda: self.view()["horizontal"].position == position, what)
+        self.assertEqual(self.view()["offset"], position, f"the view after {what}")
+
+    # The checks.
+
+    def test_code_lists_horizontal_bar_reaches_the_end_of_the_widest_line(self):
+        self.start()
+        self.calculate(LONG_LINES)
+        view = self.view()
+        bar, character = view["horizontal"], view["average-character"]
+        # The lines run on beyond the edge, and the bar's range to their end.
+        self.assertGreater(view["widest-line-end"], view["width"])
+        self.assertEqual((bar.min, bar.page, bar.position), (0, view["width"], 0))
+        self.assertGreaterEqual(bar.max, view["widest-line-end"])
+        self.assertEqual(self.controls()["Memo1"]["bars"][0], "a")
+        arrow, page = character, max(character, bar.page // HORIZONTAL_PAGE_FRACTION //
+                                     character * character)
+        self.click(bar, bar.width - bar.height // 2)  # the right arrow
+        self.until_scrolled(arrow, "the right arrow")
+        self.click(bar, bar.width - bar.height - 2)  # the track, right of the thumb
+        self.until_scrolled(min(arrow + page, bar.last_position), "a click on the track")
+        # The thumb dragged a little past either end of the bar goes as far as it can (too far
+        # off the bar, it goes back to where it was taken from).
+        for beyond, position in ((-10, 0), (bar.width + 10, bar.last_position)):
+            bar = self.view()["horizontal"]
+            self.xdo("mousemove", *bar.point(bar.thumb_middle()), "mousedown", "1")
+            self.xdo("mousemove", *bar.point(beyond), "mouseup", "1")
+            self.until_scrolled(position, f"the thumb dragged to {position}")
+        view = self.view()
+        self.assertLessEqual(view["widest-line-end"], view["width"], "the lines' end in view")
+        self.click(bar, bar.height // 2)  # the left arrow
+        self.until_scrolled(bar.last_position - arrow, "the left arrow")
+        # The caret taken to the start and to the end of a line scrolls the bar with the view.
+        self.focus_on("Memo1")
+        self.keys("ctrl+Home")
+        self.until_scrolled(0, "Ctrl+Home")
+        self.keys("End")
+        self.until(lambda: self.view()["offset"] > 0, "End")
+        view = self.view()
+        bar = view["horizontal"]
+        self.assertEqual(bar.position, view["offset"])
+        self.assertLessEqual(bar.position, bar.last_position)
+        self.assertLessEqual(view["widest-line-end"], view["width"], "the line's end in view")
+
+    def test_code_lists_selection_in_the_highlight_colours_while_it_has_the_focus(self):
+        self.start()
+        self.calculate(LONG_LINES)
+        colours = {name: bytes(rgb) for name, rgb in self.system_colours().items()}
+        self.assertNotEqual(colours["highlight"], colours["window"])
+        self.keys("alt+o")  # Copiar código: the list selected, with the focus
+        self.until(lambda: self.focus() == "Memo1", "Copiar código")
+        self.assertEqual(self.probe.ask("idle"), b"idle\n")
+        shown = self.colours_of("Memo1", 3)
+        self.assertTrue(colours["highlight"] in shown, "the highlight colour")
+        self.assertTrue(colours["highlight-text"] in shown, "the highlighted text's colour")
+        # Elsewhere, the list keeps its selection and shows it as the system's box does: not.
+        self.keys("Tab")
+        self.until(lambda: self.focus() == "Edit1", "the focus to leave the list")
+        self.assertEqual(self.probe.ask("idle"), b"idle\n")
+        shown = self.colours_of("Memo1", 3)
+        self.assertFalse(colours["highlight"] in shown, "the highlight colour without the focus")
+        self.assertTrue(colours["window-text"] in shown, "the text's colour")
