@@ -25,13 +25,18 @@ case $1 in
     # Refused when a server runs for this prefix already (a run stopped halfway): that one serves.
     "$wine/wineserver64" -p </dev/null >/dev/null 2>&1 || true
     "$wine/wine64" wineboot --init </dev/null >/dev/null 2>&1
-    # wineboot starts the prefix's desktop too, with no display: it fails and ends a second or so
-    # later, and a window program started meanwhile finds no display driver (status 1, no
-    # window), as does every one after it while a program of that time runs. Once it has ended,
-    # the first window program starts the desktop on its own display.
-    for _ in $(seq 100); do
+    # wineboot starts the prefix's desktop too, with no display, some 30 ms after it returns: the
+    # desktop fails and ends 1 s later (4 s in a new prefix), and a window program started
+    # meanwhile finds no display driver (status 1, no window), as does every one after it while a
+    # program of that time runs. Once it has ended, the first window program starts the desktop
+    # on its own display.
+    for _ in $(seq 20); do
+      prefix_desktop_runs && break
+      sleep 0.05
+    done
+    for _ in $(seq 300); do
       prefix_desktop_runs || break
-      sleep 0.1
+      sleep 0.05
     done
     # As on Windows, the windows draw their own frames (there is no window manager), and the
     # system's fonts include MS Sans Serif (Debian's fonts-wine).
