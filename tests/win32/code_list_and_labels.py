@@ -1,18 +1,24 @@
-"""The Windows window's code list as a Windows user sees it: a horizontal scroll bar that reaches
-the end of the widest line, by its arrows, its track, its thumb and the caret, and the selection
-in the system's highlight colours while the list has the focus.
+"""The Windows window's code list and labels as a Windows user sees them: a horizontal scroll bar
+that reaches the end of the widest line, by its arrows, its track, its thumb and the caret; the
+selection in the system's highlight colours while the list has the focus; and labels that leave
+the captions beside them whole where a substitute for MS Sans Serif is wider.
 
 CodeListAndLabelChecks is a part of window_test.py's WindowTest: it drives the window with the
 test's program, probe, keyboard and screenshots (start, probe, keys, xdo, text, controls,
-window, focus, focus_on, until).
+window, focus_on, screenshot, until).
 """
 
+import contextlib
+import os
 import subprocess
+import tempfile
 
 # Lines cut at the right edge of the list: "Marker ( -58.49750 -34.59875 HitoDelCaminoReal1 2 )".
 LONG_LINES = (("Edit1", "-58.5"), ("Edit2", "-34.6"), ("Edit3", "-58.49"), ("Edit4", "-34.595"),
               ("Edit6", "HitoDelCaminoReal"))
 HORIZONTAL_PAGE_FRACTION = 3  # a page of the horizontal bar: a third of the width in view
+# The captions beside the value labels, and their value labels.
+CAPTIONS = (("Label8", "Label17"), ("Label12", "Label14"), ("Label11", "Label13"))
 
 
 class ScrollBar:
@@ -137,3 +143,65 @@ class CodeListAndLabelChecks:
         shown = self.colours_of("Memo1", 3)
         self.assertFalse(colours["highlight"] in shown, "the highlight colour without the focus")
         self.assertTrue(colours["window-text"] in shown, "the text's colour")
+
+    @contextlib.contextmanager
+    def without_windows_fonts(self):
+        """The prefix's Windows fonts (wine's .fon files, MS Sans Serif among them) moved away,
+        as in a new prefix, while a program started now loads its fonts."""
+        fonts = os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", "Fonts")
+        aside = tempfile.mkdtemp(dir=os.environ["WINEPREFIX"])
+        moved = [name for name in os.listdir(fonts) if name.lower().endswith(".fon")]
+        try:
+            for name in moved:
+                os.rename(os.path.join(fonts, name), os.path.join(aside, name))
+            yield
+        finally:
+            for name in moved:
+                os.rename(os.path.join(aside, name), os.path.join(fonts, name))
+            os.rmdir(aside)
+
+    def assert_captions_whole(self, state):
+        """Every pixel of a caption's text, drawn with its value label hidden, is as dark with
+        the value label shown over it: the value label drew its text alone. Returns the
+        screenshot with the value labels shown."""
+        shown = self.screenshot(f"substitute-font-{state}")
+        for _, value in CAPTIONS:
+            self.probe.ask(f"hide {value}")
+        try:
+            bare = self.screenshot(f"substitute-font-{state}-without-values")
+        finally:
+            for _, value in CAPTIONS:
+                self.probe.ask(f"show {value}")
+        controls = self.controls()
+        for caption, value in CAPTIONS:
+            left, top, width, height = controls[caption]["in_window"]
+            wiped = [(x, y) for y in range(top, top + height) for x in range(left, left + width)
+                     if bare.grey[y * bare.width + x] < 100 <= shown.grey[y * shown.width + x]]
+            self.assertEqual(wiped, [], f"{caption}'s text wiped out beside {value}, {state}")
+        return shown
+
+    def test_labels_leave_the_captions_beside_them_whole_in_a_wider_substitute_font(self):
+        if "WINEPREFIX" not in os.environ:
+            self.skipTest("no WINEPREFIX: the prefix's fonts cannot be moved away")
+        with self.without_windows_fonts():
+            self.start()
+        controls = self.controls()
+        # The substitute is wider: a caption runs on under its value label.
+        for caption, value in CAPTIONS[1:]:
+            caption_left, _, caption_width, _ = controls[caption]["place"]
+            self.assertGreater(caption_left + caption_width, controls[value]["place"][0])
+        at_start = self.assert_captions_whole("empty values")
+        self.calculate(LONG_LINES)
+        self.assert_captions_whole("values shown")
+        # Emptied, the value labels leave their places as they were at the start: the window
+        # draws them again, the old texts gone.
+        controls = self.controls()
+        self.keys("alt+l")
+        self.until(lambda: self.text("Label14") == "", "Limpiar Todo")
+        cleared = self.screenshot("substitute-font-values-emptied")
+        for value in (value for _, value in CAPTIONS):
+            left, top, width, height = controls[value]["in_window"]
+            changed = [(x, y) for y in range(top, top + height) for x in range(left, left + width)
+                       if at_start.grey[y * at_start.width + x] !=
+                       cleared.grey[y * cleared.width + x]]
+            self.assertEqual(changed, [], f"{value}'s place after Limpiar Todo")

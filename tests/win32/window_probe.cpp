@@ -6,7 +6,8 @@
 //   window_probe                  a command a line on standard input, each answer as its length
 //                                 in bytes on a line of its own, then the answer
 // COMMAND: window | controls | text NAME | set NAME TEXT | error-box | clipboard | idle |
-//          taskbar | close | hold-clipboard | release-clipboard | view NAME | colours
+//          taskbar | close | hold-clipboard | release-clipboard | view NAME | colours |
+//          hide NAME | show NAME
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -408,6 +409,14 @@ int Colours() {
   return 0;
 }
 
+// Hides or shows a control, as its own program could, to see what lies beneath.
+int Show(const wchar_t* name, bool shown) {
+  HWND control = ControlNamed(rumbalis::win32::Narrow(name));
+  if (control == nullptr) return 1;
+  ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
+  return 0;
+}
+
 int Run(std::wstring_view command, const wchar_t* name) {
   answer.clear();
   if (command == L"window") return Window();
@@ -428,6 +437,8 @@ int Run(std::wstring_view command, const wchar_t* name) {
   if (command == L"close") return PostMessageW(MainWindow(), WM_CLOSE, 0, 0) ? 0 : 1;
   if (command == L"view" && name != nullptr) return View(name);
   if (command == L"colours") return Colours();
+  if ((command == L"hide" || command == L"show") && name != nullptr)
+    return Show(name, command == L"show");
   return 2;
 }
 
