@@ -160,23 +160,25 @@ class CodeListAndLabelChecks:
                 os.rename(os.path.join(aside, name), os.path.join(fonts, name))
             os.rmdir(aside)
 
-    def assert_captions_whole(self, state):
-        """Every pixel of a caption's text, drawn with its value label hidden, is as dark with
-        the value label shown over it: the value label drew its text alone. Returns the
-        screenshot with the value labels shown."""
-        shown = self.screenshot(f"substitute-font-{state}")
+    def captions_alone(self):
+        """A screenshot with the value labels hidden: the captions as nothing covers them."""
         for _, value in CAPTIONS:
             self.probe.ask(f"hide {value}")
         try:
-            bare = self.screenshot(f"substitute-font-{state}-without-values")
+            return self.screenshot("substitute-font-captions-alone")
         finally:
             for _, value in CAPTIONS:
                 self.probe.ask(f"show {value}")
+
+    def assert_captions_whole(self, alone, state):
+        """Every pixel of a caption's text that is dark with nothing over it is as dark with the
+        value labels shown: a value label draws its text alone. Returns the screenshot."""
+        shown = self.screenshot(f"substitute-font-{state}")
         controls = self.controls()
         for caption, value in CAPTIONS:
             left, top, width, height = controls[caption]["in_window"]
             wiped = [(x, y) for y in range(top, top + height) for x in range(left, left + width)
-                     if bare.grey[y * bare.width + x] < 100 <= shown.grey[y * shown.width + x]]
+                     if alone.grey[y * alone.width + x] < 100 <= shown.grey[y * shown.width + x]]
             self.assertEqual(wiped, [], f"{caption}'s text wiped out beside {value}, {state}")
         return shown
 
@@ -190,9 +192,10 @@ class CodeListAndLabelChecks:
         for caption, value in CAPTIONS[1:]:
             caption_left, _, caption_width, _ = controls[caption]["place"]
             self.assertGreater(caption_left + caption_width, controls[value]["place"][0])
-        at_start = self.assert_captions_whole("empty values")
+        alone = self.captions_alone()
+        at_start = self.assert_captions_whole(alone, "values-empty")
         self.calculate(LONG_LINES)
-        self.assert_captions_whole("values shown")
+        self.assert_captions_whole(alone, "values-shown")
         # Emptied, the value labels leave their places as they were at the start: the window
         # draws them again, the old texts gone.
         controls = self.controls()
