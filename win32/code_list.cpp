@@ -15,7 +15,7 @@ constexpr wchar_t kBoxClass[] = L"RumbalisCodeList";
 // A scroll bar is set only when what it shows changes: the system redraws it at every setting,
 // which costs more than the rest of an update of the list. `shown` is what it was set to last (a
 // page of 0 before the first setting: a page is never less than 1). A bar with nothing to scroll
-// is greyed by name: wine's greys a bar only when it had something to scroll before.
+// is greyed in so many words: wine's greys a bar only when it had something to scroll before.
 void ShowScrollInfo(HWND bar, SCROLLINFO& shown, const SCROLLINFO& wanted) {
   if (shown.nPage == wanted.nPage && shown.nMin == wanted.nMin && shown.nMax == wanted.nMax &&
       shown.nPos == wanted.nPos)
