@@ -12,6 +12,20 @@ namespace rumbalis::win32 {
 namespace {
 
 constexpr wchar_t kBoxClass[] = L"RumbalisCodeList";
+// A scroll bar is set only when what it shows changes: the system redraws it at every setting,
+// which costs more than the rest of an update of the list. `shown` is what it was set to last (a
+// page of 0 before the first setting: a page is never less than 1). A bar with nothing to scroll
+// is greyed in so many words: wine's greys a bar only when it had something to scroll before.
+void ShowScrollInfo(HWND bar, SCROLLINFO& shown, const SCROLLINFO& wanted) {
+  if (shown.nPage == wanted.nPage && shown.nMin == wanted.nMin && shown.nMax == wanted.nMax &&
+      shown.nPos == wanted.nPos)
+    return;
+  shown = wanted;
+  SetScrollInfo(bar, SB_CTL, &wanted, TRUE);
+  const bool scrolls = wanted.nMax - wanted.nMin + 1 > static_cast<int>(wanted.nPage);
+  EnableScrollBar(bar, SB_CTL, scrolls ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+}
+
 HWND MakeChild(HWND parent, const wchar_t* window_class, DWORD style) {
   HWND child = CreateWindowExW(0, window_class, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                parent, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -59,22 +73,22 @@ CodeList::CodeList(HWND box, HFONT font, int points_times_100, int average_chara
   Send(SCI_SETWRAPMODE, SC_WRAP_NONE);
   for (int margin = 0; margin < Send(SCI_GETMARGINS); ++margin)
     Send(SCI_SETMARGINWIDTHN, margin, 0);
-  // The horizontal scroll range follows the longest line drawn so far.
-  Send(SCI_SETSCROLLWIDTH, 1);
-  Send(SCI_SETSCROLLWIDTHTRACKING, TRUE);
+  // The lines in view keep their layouts between paints, for MeasureLinesInView.
+  Send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
   // The window font: its family, and its size in points at this screen's density.
   LOGFONTW shown{};
   GetObjectW(font, sizeof shown, &shown);
   const std::string family = Narrow(shown.lfFaceName);
   Send(SCI_STYLESETFONT, STYLE_DEFAULT, reinterpret_cast<LPARAM>(family.c_str()));
   Send(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, points_times_100);
-  Send(SCI_STYLECLEARALL);
+  ShowSystemColours();
   Layout();
 }
 
 void CodeList::Replace(std::string_view text) {
   Send(SCI_SETUNDOCOLLECTION, FALSE);
   Send(SCI_CLEARALL);
+  widest_line_ = 0;  // the new text's lines are measured as they are drawn
   Append(text);
 }
 
@@ -124,10 +138,14 @@ LRESULT CodeList::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_NOTIFY: {
       const auto* notice = reinterpret_cast<const SCNotification*>(lparam);
-      if (notice->nmhdr.hwndFrom == editor_ && notice->nmhdr.code == SCN_UPDATEUI)
-        ShowScrollState();
+      if (notice->nmhdr.hwndFrom != editor_) return 0;
+      if (notice->nmhdr.code == SCN_UPDATEUI) ShowScrollState();
+      if (notice->nmhdr.code == SCN_PAINTED) MeasureLinesInView();
       return 0;
     }
+    case WM_SYSCOLORCHANGE:
+      ShowSystemColours();
+      return SendMessageW(editor_, message, wparam, lparam);
     case WM_VSCROLL:
       Scroll(SB_VERT, LOWORD(wparam));
       return 0;
@@ -170,12 +188,51 @@ void CodeList::ShowScrollState() {
   lines.nMax = static_cast<int>(Send(SCI_GETLINECOUNT)) - 1;
   lines.nPage = static_cast<UINT>(std::max<LRESULT>(Send(SCI_LINESONSCREEN), 1));
   lines.nPos = static_cast<int>(Send(SCI_GETFIRSTVISIBLELINE));
-  SetScrollInfo(vertical_, SB_CTL, &lines, TRUE);
+  ShowScrollInfo(vertical_, vertical_shown_, lines);
+  // Horizontally, the widest line drawn since the program put the text in, or further where
+  // the caret has taken the view.
+  const int width_in_view = std::max(static_cast<int>(area.right), 1);
+  const int offset = static_cast<int>(Send(SCI_GETXOFFSET));
   SCROLLINFO columns{sizeof columns, SIF_ALL | SIF_DISABLENOSCROLL, 0, 0, 0, 0, 0};
-  columns.nPage = static_cast<UINT>(std::max(static_cast<int>(area.right), 1));
-  columns.nMax = std::max(static_cast<int>(Send(SCI_GETSCROLLWIDTH)), 1) - 1;
-  columns.nPos = static_cast<int>(Send(SCI_GETXOFFSET));
-  SetScrollInfo(horizontal_, SB_CTL, &columns, TRUE);
+  columns.nPage = static_cast<UINT>(width_in_view);
+  columns.nMax = std::max({widest_line_, offset + width_in_view, 1}) - 1;
+  columns.nPos = offset;
+  ShowScrollInfo(horizontal_, horizontal_shown_, columns);
+}
+
+// Scintilla tracks the widest line it draws only for scroll bars of its own; the box measures the
+// lines just drawn itself, from the layouts of the paint, as the editor would. A line's width is
+// up to the caret behind its last character, and the editor's right margin.
+void CodeList::MeasureLinesInView() {
+  const auto first = Send(SCI_GETFIRSTVISIBLELINE);
+  const auto end = std::min(first + Send(SCI_LINESONSCREEN) + 1, Send(SCI_GETLINECOUNT));
+  const auto offset = Send(SCI_GETXOFFSET);
+  const auto behind = Send(SCI_GETCARETWIDTH) + Send(SCI_GETMARGINRIGHT);
+  LRESULT widest = widest_line_;
+  for (auto line = first; line < end; ++line) {
+    const auto x = Send(SCI_POINTXFROMPOSITION, 0, Send(SCI_GETLINEENDPOSITION, line));
+    widest = std::max(widest, x + offset + behind);
+  }
+  if (widest == widest_line_) return;
+  widest_line_ = static_cast<int>(widest);
+  ShowScrollState();
+}
+
+// The system's colours of a multi-line box: the text in the window colours, the selection in
+// the highlight colours while the list has the focus; without the focus the selection shows as
+// the rest of the text, as the system's box hides its selection.
+void CodeList::ShowSystemColours() {
+  const auto opaque = [](int index) {
+    return static_cast<LPARAM>(GetSysColor(index) | 0xFF000000u);  // Scintilla's colours: ABGR
+  };
+  Send(SCI_STYLESETFORE, STYLE_DEFAULT, static_cast<LPARAM>(GetSysColor(COLOR_WINDOWTEXT)));
+  Send(SCI_STYLESETBACK, STYLE_DEFAULT, static_cast<LPARAM>(GetSysColor(COLOR_WINDOW)));
+  Send(SCI_STYLECLEARALL);
+  Send(SCI_SETELEMENTCOLOUR, SC_ELEMENT_SELECTION_TEXT, opaque(COLOR_HIGHLIGHTTEXT));
+  Send(SCI_SETELEMENTCOLOUR, SC_ELEMENT_SELECTION_BACK, opaque(COLOR_HIGHLIGHT));
+  Send(SCI_SETELEMENTCOLOUR, SC_ELEMENT_SELECTION_INACTIVE_TEXT, opaque(COLOR_WINDOWTEXT));
+  Send(SCI_SETELEMENTCOLOUR, SC_ELEMENT_SELECTION_INACTIVE_BACK, opaque(COLOR_WINDOW));
+  Send(SCI_SETELEMENTCOLOUR, SC_ELEMENT_CARET, opaque(COLOR_WINDOWTEXT));
 }
 
 // A click or drag on a scroll bar moves the editor's view, by the steps of every window's code

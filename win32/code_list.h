@@ -24,8 +24,11 @@ class CodeList {
   // Fills `box`, a window of that class, with the editor and its scroll bars: UTF-8, lines ended
   // by CR LF, no wrapping (the system's rule for a box with a horizontal scroll bar), no
   // margins, Tab left to the window, the window font (its average character is what a
-  // horizontal arrow moves the list); the editor made with the box's name, which screen readers
-  // read as the list's. Throws std::bad_alloc when the system cannot.
+  // horizontal arrow moves the list), the system's colours (the selection in the highlight
+  // colours while the list has the focus); the editor made with the box's name, which screen
+  // readers read as the list's. The horizontal scroll bar reaches the end of the widest line
+  // drawn since the program last replaced the text. Throws std::bad_alloc when the system
+  // cannot.
   CodeList(HWND box, HFONT font, int points_times_100, int average_character_width);
   CodeList(const CodeList&) = delete;
   CodeList& operator=(const CodeList&) = delete;
@@ -45,6 +48,8 @@ class CodeList {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void Layout();
   void ShowScrollState();
+  void MeasureLinesInView();
+  void ShowSystemColours();
   void Scroll(int bar, int request);
 
   LRESULT Send(UINT message, WPARAM wparam = 0, LPARAM lparam = 0);
@@ -55,6 +60,9 @@ class CodeList {
   HWND vertical_ = nullptr;
   HWND horizontal_ = nullptr;
   int average_character_width_ = 0;  // the list font's, in pixels
+  int widest_line_ = 0;              // of those drawn, in pixels
+  SCROLLINFO vertical_shown_{};      // what each bar was set to last
+  SCROLLINFO horizontal_shown_{};
 };
 
 }  // namespace rumbalis::win32

@@ -39,7 +39,9 @@ ControlClass ClassOf(ControlKind kind) {
   constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
   switch (kind) {
     case ControlKind::Label:
-      return {L"STATIC", kChild | SS_LEFT, 0};
+      // Its text alone, over what lies beneath (see LabelColours): its parent draws beneath it
+      // too, and it is drawn after the controls it overlaps.
+      return {L"STATIC", kChild | SS_LEFT, WS_EX_TRANSPARENT};
     case ControlKind::PushButton:
       return {L"BUTTON", kChild | BS_PUSHBUTTON, 0};
     case ControlKind::EditField:
@@ -54,7 +56,8 @@ ControlClass ClassOf(ControlKind kind) {
 }
 
 // The system's group box draws its frame and caption alone, leaving its background to the window
-// behind; as the parent of controls it must paint that itself.
+// behind; as the parent of controls it must paint that itself. Its labels' colours are the
+// window's.
 LRESULT CALLBACK PaintGroupBoxBackground(HWND box, UINT message, WPARAM wparam, LPARAM lparam,
                                          UINT_PTR, DWORD_PTR) {
   if (message == WM_ERASEBKGND) {
@@ -63,7 +66,24 @@ LRESULT CALLBACK PaintGroupBoxBackground(HWND box, UINT message, WPARAM wparam, 
     FillRect(reinterpret_cast<HDC>(wparam), &area, GetSysColorBrush(COLOR_BTNFACE));
     return 1;
   }
+  if (message == WM_CTLCOLORSTATIC) return SendMessageW(GetParent(box), message, wparam, lparam);
   return DefSubclassProc(box, message, wparam, lparam);
+}
+
+// A label draws its text alone, on what its parent and the labels beneath drew: where a
+// substitute for the window font is wider than the layout's, labels overlap, and none wipes out
+// another's text (an empty value label least of all).
+LRESULT LabelColours(HWND window, WPARAM wparam, LPARAM lparam) {
+  DefWindowProcW(window, WM_CTLCOLORSTATIC, wparam, lparam);  // the system's text colour
+  SetBkMode(reinterpret_cast<HDC>(wparam), TRANSPARENT);
+  return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+}
+
+RECT PlaceInParent(HWND control) {
+  RECT place;
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+  return place;
 }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
@@ -193,6 +213,12 @@ HWND TForm1::ControlHolding(HWND window) const {
   return nullptr;
 }
 
+bool TForm1::IsLabel(HWND control) const {
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    if (controls_[i] == control) return kControlDesigns[i].kind == ControlKind::Label;
+  return false;
+}
+
 std::optional<Button> TForm1::ButtonOf(HWND control) const {
   for (std::size_t button = 0; button < rumbalis::window::kButtonNames.size(); ++button)
     if (control != nullptr && Control(rumbalis::window::kButtonNames[button]) == control)
@@ -235,6 +261,12 @@ LRESULT TForm1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETFOCUS:
       if (focus_ != nullptr && IsWindow(focus_)) SetFocus(focus_);
       return 0;
+    case WM_CTLCOLORSTATIC:
+      if (IsLabel(reinterpret_cast<HWND>(lparam))) return LabelColours(window_, wparam, lparam);
+      break;
+    case WM_SYSCOLORCHANGE:  // which the system tells the top-level windows alone
+      SendMessageW(Control(rumbalis::window::kCodeListName), message, wparam, lparam);
+      break;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -315,10 +347,18 @@ void TForm1::SetFieldText(Field field, std::string_view text) {
   SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
+// The label draws no background: its parent, and the labels its old and new text cover, draw
+// that place again.
 void TForm1::SetLabelText(ValueLabel label, std::string_view text) {
   HWND control = Control(NameOf(label));
+  const RECT before = PlaceInParent(control);
   SetWindowTextOrThrow(control, rumbalis::win32::Widen(text));
   FitLabel(control);
+  RECT changed;
+  const RECT after = PlaceInParent(control);
+  UnionRect(&changed, &before, &after);
+  RedrawWindow(GetParent(control), &changed, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void TForm1::EmptyCodeList() {

@@ -40,6 +40,7 @@ class TForm1 : private rumbalis::window::FormControls {
   void MakeControls(HINSTANCE instance);
   HWND Control(std::string_view name) const;
   HWND ControlHolding(HWND window) const;
+  bool IsLabel(HWND control) const;
   std::optional<rumbalis::window::Button> ButtonOf(HWND control) const;
   void MoveFocus(bool backwards);
   void FitLabel(HWND label);

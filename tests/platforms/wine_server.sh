@@ -9,20 +9,41 @@ wine=/usr/lib/wine
 here=$(dirname "$(realpath "$0")")
 : "${WINEPREFIX:?names the wine prefix}"
 export WINEDEBUG=-all
+
+# Whether a desktop of this prefix (wine's explorer.exe /desktop) runs.
+prefix_desktop_runs() {
+  local process
+  for process in $(pgrep -f 'explorer.exe /desktop'); do
+    tr '\0' '\n' <"/proc/$process/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+      return 0
+  done
+  return 1
+}
+
 case $1 in
   start)
     mkdir -p "$WINEPREFIX"
     # Refused when a server runs for this prefix already (a run stopped halfway): that one serves.
     "$wine/wineserver64" -p </dev/null >/dev/null 2>&1 || true
-    # The prefix's desktop keeps the display of the program that made it: made on none, as a
-    # test machine has, every window opened in it for some seconds after failed ("no driver
-    # could be loaded"), the window test's and the console test's among them. It is made on a
-    # display of its own, which goes with it; each test's window then brings its test's display.
+    # wineboot starts the prefix's desktop too, some 30 ms after it returns, on wineboot's
+    # display. Made on none, as a test machine has, the desktop fails and ends 1 s later (4 s in a
+    # new prefix), and every window program started meanwhile finds no display driver (status 1,
+    # no window), as does every one after it while a program of that time runs. So wineboot runs
+    # on a display of its own, which goes with it, and the start waits until that desktop has
+    # ended too: the first window program then starts the desktop on its own test's display.
     if command -v Xvfb >/dev/null; then
       "$here/with_display.sh" "$wine/wine64" wineboot --init </dev/null >/dev/null 2>&1
     else
       "$wine/wine64" wineboot --init </dev/null >/dev/null 2>&1
     fi
+    for _ in $(seq 20); do
+      prefix_desktop_runs && break
+      sleep 0.05
+    done
+    for _ in $(seq 300); do
+      prefix_desktop_runs || break
+      sleep 0.05
+    done
     # As on Windows, the windows draw their own frames (there is no window manager), and the
     # system's fonts include MS Sans Serif (Debian's fonts-wine).
     "$wine/wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \

@@ -6,11 +6,13 @@
 //   window_probe                  a command a line on standard input, each answer as its length
 //                                 in bytes on a line of its own, then the answer
 // COMMAND: window | controls | text NAME | set NAME TEXT | error-box | clipboard | idle |
-//          taskbar | close | hold-clipboard | release-clipboard | accessible | accessible-box
+//          taskbar | close | hold-clipboard | release-clipboard | accessible | accessible-box |
+//          view NAME | colours | hide NAME | show NAME
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -20,9 +22,11 @@
 #include <string>
 #include <string_view>
 
+#include "Scintilla.h"
 #include "tests/win32/screen_reader_view.h"
 #include "unit7_layout.h"  // the controls' names, in the order that gives their identifiers
 #include "win32/wide_text.h"
+#include "win32/window_fonts.h"
 
 namespace {
 
@@ -389,6 +393,66 @@ int Idle() {
   return 0;
 }
 
+// The code list's view: each scroll bar's range, page, position and place on the screen
+// ("horizontal MIN MAX PAGE POS LEFT TOP WIDTH HEIGHT"); how far the editor is scrolled to the
+// right, its width, and where the widest line in view ends, in its pixels; and the average
+// character of the window font, which a horizontal arrow scrolls.
+int View(const wchar_t* name) {
+  HWND box = ControlNamed(rumbalis::win32::Narrow(name));
+  HWND editor = FindWindowExW(box, nullptr, L"Scintilla", nullptr);
+  if (box == nullptr || editor == nullptr) return 1;
+  for (HWND bar = FindWindowExW(box, nullptr, L"ScrollBar", nullptr); bar != nullptr;
+       bar = FindWindowExW(box, bar, L"ScrollBar", nullptr)) {
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(bar, SB_CTL, &info);
+    RECT place;
+    GetWindowRect(bar, &place);
+    const bool vertical = (GetWindowLongPtrW(bar, GWL_STYLE) & SBS_VERT) != 0;
+    Printf("%s %d %d %u %d %ld %ld %ld %ld\n", vertical ? "vertical" : "horizontal", info.nMin,
+           info.nMax, info.nPage, info.nPos, place.left, place.top, place.right - place.left,
+           place.bottom - place.top);
+  }
+  const auto send = [editor](UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+    return SendMessageW(editor, message, wparam, lparam);
+  };
+  const auto first = send(SCI_GETFIRSTVISIBLELINE);
+  const auto end = std::min(first + send(SCI_LINESONSCREEN), send(SCI_GETLINECOUNT));
+  LRESULT widest = 0;
+  for (auto line = first; line < end; ++line)
+    widest = std::max(widest, send(SCI_POINTXFROMPOSITION, 0, send(SCI_GETLINEENDPOSITION, line)));
+  RECT area;
+  GetClientRect(editor, &area);
+  Printf("offset %ld\nwidth %ld\nwidest-line-end %ld\n", static_cast<long>(send(SCI_GETXOFFSET)),
+         area.right, static_cast<long>(widest));
+  const rumbalis::win32::WindowFonts fonts(rumbalis::win32::kFormDesign);
+  Printf("average-character %d\n", fonts.AverageCharacterWidth());
+  return 0;
+}
+
+// The system's colours of text boxes and selections, "NAME RED GREEN BLUE" a line.
+int Colours() {
+  const struct {
+    const char* name;
+    int index;
+  } colours[] = {{"window", COLOR_WINDOW},
+                 {"window-text", COLOR_WINDOWTEXT},
+                 {"highlight", COLOR_HIGHLIGHT},
+                 {"highlight-text", COLOR_HIGHLIGHTTEXT}};
+  for (const auto& [colourName, index] : colours) {
+    const COLORREF colour = GetSysColor(index);
+    Printf("%s %d %d %d\n", colourName, GetRValue(colour), GetGValue(colour), GetBValue(colour));
+  }
+  return 0;
+}
+
+// Hides or shows a control, as its own program could, to see what lies beneath.
+int Show(const wchar_t* name, bool shown) {
+  HWND control = ControlNamed(rumbalis::win32::Narrow(name));
+  if (control == nullptr) return 1;
+  ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
+  return 0;
+}
+
 int Run(std::wstring_view command, const wchar_t* name) {
   answer.clear();
   if (command == L"window") return Window();
@@ -409,6 +473,10 @@ int Run(std::wstring_view command, const wchar_t* name) {
   if (command == L"close") return PostMessageW(MainWindow(), WM_CLOSE, 0, 0) ? 0 : 1;
   if (command == L"accessible") return Accessible();
   if (command == L"accessible-box") return AccessibleBox();
+  if (command == L"view" && name != nullptr) return View(name);
+  if (command == L"colours") return Colours();
+  if ((command == L"hide" || command == L"show") && name != nullptr)
+    return Show(name, command == L"show");
   return 2;
 }
 

@@ -22,6 +22,8 @@ import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
+from code_list_and_labels import CodeListAndLabelChecks
+
 WINE = "/usr/lib/wine/wine64"
 PROGRAM, PROBE, CLI, LAYOUT, REFERENCES, SCREENSHOTS = (sys.argv[1:7] + [None] * 6)[:6]
 WORKED_EXAMPLE = (("Edit1", "-58.5"), ("Edit2", "-34.6"), ("Edit3", "-58.49"),
@@ -95,7 +97,9 @@ class Probe:
         self.process.wait(timeout=30)
 
 
-class WindowTest(unittest.TestCase):
+class WindowTest(CodeListAndLabelChecks, unittest.TestCase):
+    until = staticmethod(until)
+
     @classmethod
     def setUpClass(cls):
         cls.display = f":{100 + os.getpid() % 800}"
