@@ -1,16 +1,20 @@
-// The window as it opens: every control where the layout puts it, its start text and font, the
-// keyboard order and the focus.
+// The window as it opens: every control where the layout puts it, its start text and font; and
+// the code list's scroll steps in pixels. (The keys, the focus and the commands are the
+// scenarios that every window runs: window_scenarios_test.cpp.)
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include "qt/code_list.h"
 #include "tests/qt/window_fixture.h"
+#include "window/code_list_scrolling.h"
 
 namespace {
 
@@ -29,9 +33,6 @@ QString StyleOf(const QFont& font) {
   return QStringLiteral("plain");
 }
 
-const char* const kKeyboardOrder[] = {"Button1", "Button2", "Memo1", "Edit1",   "Edit2",
-                                      "Edit3",   "Edit4",   "Edit6", "Button3", "Button4"};
-
 }  // namespace
 
 class WindowLayoutTest : public WindowFixture {
@@ -48,8 +49,7 @@ class WindowLayoutTest : public WindowFixture {
   void window();
   void noTooltipsAndNoDefaultButton();
   void codeListIsAPlainBox();
-  void keyboardOrder();
-  void tabIntoFieldSelectsItsTextAClickPlacesTheCaret();
+  void codeListScrollsByEveryWindowsSteps();
   void resizingMovesNothing();
   void closingTheWindowEndsTheMessageLoop();  // last: it runs the application's own loop
 };
@@ -182,29 +182,35 @@ void WindowLayoutTest::codeListIsAPlainBox() {
   QCOMPARE(family, "FreeSans");
 }
 
-void WindowLayoutTest::keyboardOrder() {
-  QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
-  for (int step = 1; step <= 10; ++step) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), kKeyboardOrder[step % 10]);
-  }
-  for (int step = 9; step >= 0; --step) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), kKeyboardOrder[step]);
-  }
-}
+// As the Windows multi-line box moves its text: a line, a page of the lines in view; an average
+// character, a third of the width in view in whole characters.
+void WindowLayoutTest::codeListScrollsByEveryWindowsSteps() {
+  const char* fields[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+  const char* segment[] = {"0", "0", "0", "1"};
+  for (int i = 0; i < 4; ++i) Find<QLineEdit>(fields[i]).setText(segment[i]);
+  Find<QLineEdit>("Edit6").setText(QString(200, u'H'));  // 443 lines of some 220 characters
+  Click("Button1");
+  auto& list = Find<CodeList>("Memo1");
+  QScrollBar* across = list.horizontalScrollBar();
+  QTRY_VERIFY(across->maximum() > 1000);  // the widest line drawn
+  const int character = QFontMetrics(list.font()).averageCharWidth();
+  QVERIFY(character > 0);
+  across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QCOMPARE(across->value(), character);
+  across->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  const int page = rumbalis::window::HorizontalPageStep(across->pageStep(), character);
+  QCOMPARE(page % character, 0);
+  QVERIFY(page <= across->pageStep() / 3);
+  QCOMPARE(across->value(), character + page);
+  across->triggerAction(QAbstractSlider::SliderPageStepSub);
+  QCOMPARE(across->value(), character);
 
-void WindowLayoutTest::tabIntoFieldSelectsItsTextAClickPlacesTheCaret() {
-  auto& memo = Find<CodeList>("Memo1");
-  memo.setFocus();
-  QTest::keyClick(&memo, Qt::Key_Tab);
-  QCOMPARE(Find<QLineEdit>("Edit1").selectedText(), QStringLiteral("Edit1"));
-
-  auto& edit2 = Find<QLineEdit>("Edit2");
-  QTest::mouseClick(&edit2, Qt::LeftButton, {}, QPoint(4, edit2.height() / 2));
-  QVERIFY(edit2.hasFocus());
-  QVERIFY(!edit2.hasSelectedText());
-  QCOMPARE(edit2.cursorPosition(), 0);
+  QScrollBar* down = list.verticalScrollBar();
+  down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QCOMPARE(down->value(), 1);
+  down->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  QCOMPARE(down->value(),
+           1 + static_cast<int>(list.SendScintilla(QsciScintilla::SCI_LINESONSCREEN)));
 }
 
 void WindowLayoutTest::resizingMovesNothing() {

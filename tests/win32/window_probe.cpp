@@ -21,6 +21,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Scintilla.h"
 #include "tests/win32/screen_reader_view.h"
@@ -73,24 +74,26 @@ const char* NameOf(HWND window) {
   return rumbalis::win32::kControlDesigns[index].name;
 }
 
+// Each control's window, in the order of the designs: the first child that bears its identifier.
+// One pass over the window's children, whose every question crosses to the window's process.
+std::vector<HWND> Controls() {
+  std::vector<HWND> controls(std::size(rumbalis::win32::kControlDesigns), nullptr);
+  EnumChildWindows(
+      MainWindow(),
+      [](HWND child, LPARAM data) -> BOOL {
+        auto& found = *reinterpret_cast<std::vector<HWND>*>(data);
+        const int index = GetDlgCtrlID(child) - kFirstControlId;
+        if (index >= 0 && index < static_cast<int>(found.size()) && found[index] == nullptr)
+          found[index] = child;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&controls));
+  return controls;
+}
+
 HWND ControlNamed(std::string_view name) {
-  for (std::size_t i = 0; i < std::size(rumbalis::win32::kControlDesigns); ++i) {
-    if (rumbalis::win32::kControlDesigns[i].name != name) continue;
-    struct Search {
-      int id;
-      HWND found;
-    } search{kFirstControlId + static_cast<int>(i), nullptr};
-    EnumChildWindows(
-        MainWindow(),
-        [](HWND child, LPARAM data) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(data);
-          if (GetDlgCtrlID(child) != s->id) return TRUE;
-          s->found = child;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-  }
+  for (std::size_t i = 0; i < std::size(rumbalis::win32::kControlDesigns); ++i)
+    if (rumbalis::win32::kControlDesigns[i].name == name) return Controls()[i];
   return nullptr;
 }
 
@@ -142,11 +145,13 @@ std::string ScrollBarsOf(HWND control) {
 }
 
 // Each control, a line of tab-separated fields: its name; its place in its parent's client area
-// and in the window's; whether it shows each scroll bar; an edit field's selection; its text
-// (the code list's by its length only).
-int Controls() {
-  for (const auto& design : rumbalis::win32::kControlDesigns) {
-    HWND control = ControlNamed(design.name);
+// and in the window's; whether it shows each scroll bar; an edit field's selection, or the code
+// list's and its length (in bytes); its text (the code list's by its length only).
+int DescribeControls() {
+  const std::vector<HWND> controls = Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const auto& design = rumbalis::win32::kControlDesigns[i];
+    HWND control = controls[i];
     if (control == nullptr) return 1;
     RECT inParent, inWindow;
     GetWindowRect(control, &inParent);
@@ -163,6 +168,12 @@ int Controls() {
       SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
                    reinterpret_cast<LPARAM>(&to));
       Printf("\t%lu %lu\t", from, to);
+    } else if (design.kind == rumbalis::win32::ControlKind::CodeList) {
+      HWND editor = FindWindowExW(control, nullptr, L"Scintilla", nullptr);
+      Printf("\t%lld %lld %lld\t",
+             static_cast<long long>(SendMessageW(editor, SCI_GETSELECTIONSTART, 0, 0)),
+             static_cast<long long>(SendMessageW(editor, SCI_GETSELECTIONEND, 0, 0)),
+             static_cast<long long>(SendMessageW(editor, SCI_GETLENGTH, 0, 0)));
     } else {
       Printf("\t-\t");
     }
@@ -456,7 +467,7 @@ int Show(const wchar_t* name, bool shown) {
 int Run(std::wstring_view command, const wchar_t* name) {
   answer.clear();
   if (command == L"window") return Window();
-  if (command == L"controls") return Controls();
+  if (command == L"controls") return DescribeControls();
   if (command == L"text" && name != nullptr) return Text(name);
   if (command == L"set" && name != nullptr) {
     const std::wstring_view rest(name);

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """The Windows window as a person uses it: started under wine on a virtual X server of its own,
 typed into with xdotool, and read from inside Windows by window_probe.exe (the X11 clipboard may
-show wine's CR LF as LF).
+show wine's CR LF as LF). Its tests: the window scenarios that every window runs
+(window_scenarios.py, from tests/window/scenarios.json), and what is this window's own: its
+place and controls as laid out, its looks beside the reference window's, a start maximised or
+minimised.
 
     window_test.py RUMBALIS_EXE WINDOW_PROBE_EXE RUMBALIS_CLI UNIT7_UI REFERENCE_FOLDER SCREENSHOTS
 
@@ -22,7 +25,9 @@ import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from code_list_and_labels import CodeListAndLabelChecks
+sys.dont_write_bytecode = True  # no __pycache__ of the modules below in the source tree
+from code_list_and_labels import CodeListAndLabelChecks  # noqa: E402
+import window_scenarios  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
 PROGRAM, PROBE, CLI, LAYOUT, REFERENCES, SCREENSHOTS = (sys.argv[1:7] + [None] * 6)[:6]
@@ -39,7 +44,7 @@ def until(condition, what, seconds=30):
             return value
         if time.monotonic() > deadline:
             raise AssertionError(f"gave up waiting for {what}")
-        time.sleep(0.05)
+        time.sleep(0.02)
 
 
 def cli_lines(*arguments):
@@ -108,6 +113,8 @@ class WindowTest(CodeListAndLabelChecks, unittest.TestCase):
         os.environ["DISPLAY"] = cls.display
         until(lambda: subprocess.run(["xdotool", "getdisplaygeometry"],
                                      capture_output=True).returncode == 0, "Xvfb")
+        cls.keyboard_order = [stop.text for stop in
+                              ElementTree.parse(LAYOUT).getroot().iter("tabstop")]
         cls.folder = tempfile.mkdtemp()
         os.makedirs(SCREENSHOTS, exist_ok=True)
         cls.probe = Probe()
@@ -180,28 +187,31 @@ class WindowTest(CodeListAndLabelChecks, unittest.TestCase):
         subprocess.run(["xdotool", *arguments], check=True)
 
     def keys(self, *names):
-        self.xdo("key", "--delay", "30", *names)
-
-    def undo(self):
-        """Ctrl+Z, once the window has handled it: what Undo brought back, if anything, is
-        there to be read."""
-        self.keys("ctrl+z")
-        self.assertEqual(self.probe.ask("idle"), b"idle\n")
+        self.xdo("key", *names)  # xdotool's 12 ms between keys
 
     def focus_on(self, name):
-        """Tabs round to the control."""
-        for _ in range(12):
-            if self.focus() == name:
-                return
-            before = self.focus()
-            self.keys("Tab")
-            until(lambda: self.focus() != before, "the focus to move on")
-        self.fail(f"Tab never reached {name}")
+        """Tabs round to the control, the shorter way (Shift+Tab when that is shorter)."""
+        order = self.keyboard_order
+        here = self.focus()
+        if here == name:
+            return
+        if here not in order:
+            self.fail(f"the focus is on {here}, outside the keyboard order")
+        forward = (order.index(name) - order.index(here)) % len(order)
+        key, count = ("Tab", forward) if forward <= len(order) // 2 else \
+            ("shift+Tab", len(order) - forward)
+        self.keys(*[key] * count)
+        until(lambda: self.focus() == name, f"{key} to {name}")
 
     def type_into(self, field, text):
         """Tabs to the field, which selects its text, and types over it."""
         self.focus_on(field)
-        self.xdo("type", "--delay", "20", "--", text)
+        self.xdo("type", "--", text)
+        until(lambda: self.text(field) == text, f"{text!r} in {field}")
+
+    def paste_into(self, field, text):
+        """Sets the field's text as a paste would, for texts that no keyboard here types."""
+        self.probe.ask(f"set {field} {text}")
         until(lambda: self.text(field) == text, f"{text!r} in {field}")
 
     def type_segment(self, fields):
@@ -232,135 +242,6 @@ class WindowTest(CodeListAndLabelChecks, unittest.TestCase):
             self.assertEqual(controls[name]["text"], "")
         self.assertEqual(self.list_bytes(), b"Memo1\r\n")
         self.assertEqual(controls["Memo1"]["bars"], "gg")  # both shown, nothing to scroll
-
-    def test_tab_goes_round_in_the_layouts_order_and_selects_a_fields_text(self):
-        self.start()
-        order = ["Button1", "Button2", "Memo1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit6",
-                 "Button3", "Button4", "Button1"]
-        for key, sequence in (("Tab", order), ("shift+Tab", order[::-1])):
-            for expected in sequence[1:]:
-                self.keys(key)
-                until(lambda: self.focus() == expected, f"{key} to {expected}")
-                if expected.startswith("Edit"):
-                    self.assertEqual(self.controls()[expected]["selection"],
-                                     f"0 {len(expected)}", expected)
-
-    def test_access_keys_click_their_button_from_any_control(self):
-        # From, key, a control the command changes, its text afterwards, the focus afterwards.
-        cases = [("Edit6", "alt+o", None, None, "Memo1"),  # Copy code moves the focus
-                 ("Memo1", "alt+c", "Label13", "180.0", "Memo1"),
-                 ("Button4", "alt+x", "Edit1", "Edit3", "Button4"),
-                 ("Edit2", "alt+l", "Edit1", "", "Edit2")]
-        self.start()
-        for start, key, changed, text, focus in cases:
-            with self.subTest(key=key, start=start):
-                self.focus_on(start)
-                self.keys(key)
-                if changed is None:
-                    until(lambda: self.probe.ask("clipboard") == b"Memo1\r\n", "the copy")
-                else:
-                    until(lambda: self.text(changed) == text, f"{changed} to read {text!r}")
-                self.assertEqual(self.focus(), focus)
-
-    def test_return_and_space_click_the_focused_button(self):
-        self.start()
-        self.keys("Return")  # Calcular, the fields still reading their names
-        until(lambda: self.text("Label13") == "180.0", "Calcular")
-        self.assertEqual(self.list_bytes(), b"")
-        self.focus_on("Button2")
-        self.keys("space")  # Limpiar Todo
-        until(lambda: self.text("Edit1") == "", "Limpiar Todo")
-        self.assertEqual(self.focus(), "Button2")
-
-    def test_typed_segment_calculated_and_copied_as_rumbalis_cli_gives_it(self):
-        self.start()
-        self.type_segment(WORKED_EXAMPLE[:-1])
-        # A name in several scripts, which the keyboard here cannot type: pasted, as it were.
-        name = "Ñandú 日本 🚩"
-        self.probe.ask(f"set Edit6 {name}")
-        until(lambda: self.text("Edit6") == name, "the name")
-        fields = WORKED_EXAMPLE[:-1] + (("Edit6", name),)
-        self.keys("alt+c")
-        until(lambda: self.text("Label13") == "63.4", "Calcular")
-        controls = self.controls()
-        self.assertEqual((controls["Label17"]["text"], controls["Label14"]["text"]),
-                         ("   1.1", "     4"))
-        expected = cli_lines(*(text for _, text in fields))
-        self.assertEqual(self.list_bytes(), expected)
-        self.keys("alt+o")
-        until(lambda: self.focus() == "Memo1", "Copiar código")
-        self.assertEqual(self.probe.ask("clipboard"), expected)
-
-    def test_the_program_empties_the_fields_with_no_way_back(self):
-        self.start()
-        self.type_segment(WORKED_EXAMPLE)
-        self.keys("alt+c")
-        until(lambda: self.list_bytes() != b"", "the list")
-        self.keys("alt+x")  # Próximo Tramo, from Edit6
-        until(lambda: self.text("Edit1") == "-58.49", "Próximo Tramo")
-        self.undo()
-        self.assertEqual(self.text("Edit6"), "")
-        self.keys("alt+l")  # Limpiar Todo
-        until(lambda: self.text("Edit1") == "", "Limpiar Todo")
-        self.undo()
-        self.focus_on("Memo1")
-        self.undo()
-        self.focus_on("Edit1")
-        self.undo()
-        controls = self.controls()
-        self.assertEqual([controls[name]["text"] for name in
-                          ("Edit1", "Edit2", "Edit6", "Label13", "Label14", "Label17")], [""] * 6)
-        self.assertEqual(self.list_bytes(), b"")
-
-    def test_error_box_bears_the_application_title_and_gives_the_focus_back(self):
-        self.start("my.seg.tool.exe")
-        self.type_segment((("Edit2", "0"), ("Edit4", "1e307")))
-        self.keys("alt+c")
-        # Once drawn: its icon is known by its picture.
-        box = until(lambda: (lambda answer: answer if b"icon " in answer and
-                             b"icon none" not in answer else None)(
-            self.probe.ask("error-box")), "the error box").decode("utf-8")
-        self.assertIn("title my\n", box)
-        self.assertIn("Floating point overflow.", box)
-        self.assertIn("icon stop\n", box)
-        self.assertIn("Button OK\n", box)
-        self.assertEqual(box.count("Button "), 1)
-        self.assertEqual(self.window()["enabled"], "0")  # the window takes no input meanwhile
-        self.keys("Return")
-        until(lambda: self.probe.ask("error-box") == b"none\n", "the box to close")
-        until(lambda: self.focus() == "Edit4", "the focus back on Edit4")
-        self.assertEqual(self.list_bytes(), b"")
-        self.assertEqual(self.probe.ask("taskbar"), "my\n".encode())
-
-    def test_a_copy_that_the_clipboard_refuses_shows_the_error_box(self):
-        self.start()
-        self.assertEqual(self.probe.ask("hold-clipboard"), b"held\n")  # as another program may
-        try:
-            self.focus_on("Edit6")
-            self.keys("alt+o")
-            box = until(lambda: (lambda answer: answer if b"Static " in answer else None)(
-                self.probe.ask("error-box")), "the error box").decode("utf-8")
-            self.assertIn("El portapapeles no aceptó el código.", box)
-            self.keys("Return")
-            until(lambda: self.probe.ask("error-box") == b"none\n", "the box to close")
-            until(lambda: self.focus() == "Edit6", "the focus back on Edit6")
-        finally:
-            self.probe.ask("release-clipboard")
-        self.keys("alt+o")  # the clipboard free again: the list goes there
-        until(lambda: self.probe.ask("clipboard") == b"Memo1\r\n", "the copy")
-
-    def test_the_longest_list_on_the_globe_in_the_list_and_on_the_clipboard(self):
-        self.start()
-        self.type_segment((("Edit3", "0"), ("Edit4", "360"), ("Edit6", "P"),
-                           ("Edit1", "0"), ("Edit2", "0")))
-        self.keys("alt+c")
-        until(lambda: self.text("Label14") == "160000", "Calcular", 60)
-        self.keys("alt+o")
-        until(lambda: self.focus() == "Memo1", "Copiar código", 60)
-        expected = cli_lines("0", "0", "0", "360", "P")
-        self.assertEqual(expected.count(b"\r\n"), 159999)
-        self.assertEqual(self.probe.ask("clipboard"), expected)
-        self.assertEqual(self.controls()["Memo1"]["bars"][1], "a")  # a long way to scroll
 
     def screenshot(self, name):
         """The window's client area on the screen, kept in the build to look at."""
@@ -421,6 +302,9 @@ class WindowTest(CodeListAndLabelChecks, unittest.TestCase):
                 until(lambda: self.window()["state"] == state, f"a {state} window")
                 self.assertEqual(self.text("Edit1"), "Edit1")
                 self.doCleanups()
+
+
+window_scenarios.add_scenario_tests(WindowTest, cli_lines)
 
 
 if __name__ == "__main__":

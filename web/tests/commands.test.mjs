@@ -1,102 +1,223 @@
-// The four commands bound to the page's buttons and keys: what each shows on the page, where
-// the focus is afterwards, the clipboard's bytes, and the error box, which keeps the keyboard.
-// The commands' own rules (what each changes, the failure rule, the list's bounds) are tested
-// once for every front end, in tests/window/.
+// The commands on the page: the window scenarios that every window runs (the table in
+// tests/window/scenarios.json), each on a page loaded afresh, typed into and clicked with the
+// browser's keyboard and mouse and read from the page; then what is the page's own: the copy
+// command where the browser offers no asynchronous clipboard, and the error box, which keeps
+// the keyboard as the system's box does. The commands' own rules are tested once for every
+// front end, in tests/window/.
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
 import { after, before, beforeEach, describe, test } from "node:test";
 import {
   clickControl, clipboardBytes, errorBoxOf, fillFields, focusedControl, settle, startPageUnderTest,
   stopPageUnderTest, textsOf,
 } from "./support/browser.mjs";
+import { expectationsOf, notApplyingHere, notShownHere, scenarios, textOf } from "./support/scenario_table.mjs";
 
-const kWorkedExampleLines =
-  "Marker ( -58.49750 -34.59875 Hito1 2 )\n" +
-  "Marker ( -58.49500 -34.59750 Hito2 2 )\n" +
-  "Marker ( -58.49250 -34.59625 Hito3 2 )\n";
-const kWorkedExample = { Edit1: "-58.5", Edit2: "-34.6", Edit3: "-58.49", Edit4: "-34.595", Edit6: "Hito" };
-const crlf = (text) => Buffer.from(text.replace(/\n/g, "\r\n"), "utf8");
+const kPatienceMs = 5000;
 
 let browser, server, page;
 before(async () => ({ server, browser, page } = await startPageUnderTest({ clipboard: true })));
 after(() => stopPageUnderTest({ server, browser }));
-beforeEach(() => page.goto(server.url)); // afresh
 
 const texts = (...names) => textsOf(page, names);
-const values = () => texts("Label17", "Label14", "Label13");
-const listText = async () => (await texts("Memo1")).Memo1;
 const focusOn = (name) => page.evaluate((name) => {
   const control = document.getElementById(name);
   (control.querySelector("[contenteditable]") ?? control).focus();
 }, name);
 
-// Types into a field as the user does: the old text selected and typed over.
-async function typeInto(name, text) {
-  await page.click(`#${name}`);
-  await page.keyboard.down("Control");
-  await page.keyboard.press("KeyA");
-  await page.keyboard.up("Control");
-  if (text === "") await page.keyboard.press("Backspace");
-  else await page.keyboard.type(text);
+async function withKeysHeld(modifiers, action) {
+  for (const key of modifiers) await page.keyboard.down(key);
+  await action();
+  for (const key of [...modifiers].reverse()) await page.keyboard.up(key);
 }
 
-async function pressCtrl(key) {
-  await page.keyboard.down("Control");
-  await page.keyboard.press(key);
-  await page.keyboard.up("Control");
+// Keys as the table names them ("Alt+C", "Ctrl+End", "Shift+Tab", "Return"), on the keyboard.
+async function press(keys) {
+  const parts = keys.split("+");
+  const key = parts.pop();
+  if (parts.length === 1 && parts[0] === "Alt" && /^[A-Z]$/.test(key)) return page.pressAltLetter(key);
+  const modifiers = parts.map((part) => ({ Ctrl: "Control", Shift: "Shift" })[part]);
+  if (modifiers.includes(undefined)) throw new Error(`no such key: ${keys}`);
+  const name = { Return: "Enter" }[key] ?? (/^[A-Z]$/.test(key) ? `Key${key}` : key);
+  return withKeysHeld(modifiers, () => page.keyboard.press(name));
 }
 
-test("typed coordinates and a click on Calcular give the values and the marker lines", async () => {
-  for (const [name, text] of Object.entries(kWorkedExample)) await typeInto(name, text);
-  await clickControl(page, "Button1");
-  assert.deepEqual(await values(), { Label17: "   1.1", Label14: "     4", Label13: "63.4" });
-  assert.equal(await listText(), kWorkedExampleLines);
-  assert.equal(await focusedControl(page), "Button1");
-  assert.deepEqual(await page.pageErrors(), []);
-});
+// Typed on the keyboard: over a field's text, selected as the field is entered; into the list at
+// its caret.
+async function type(name, text) {
+  if (name === "Memo1") {
+    if ((await focusedControl(page)) !== name) await focusOn(name);
+  } else {
+    await page.evaluate((name) => {
+      const field = document.getElementById(name);
+      field.focus();
+      field.select();
+    }, name);
+  }
+  await page.keyboard.type(text);
+}
 
-describe("Copiar código", () => {
-  for (const [row, name] of [["worked example", "Hito"], ["accented name", "Ñandú"]]) {
-    test(`puts the list on the clipboard with CR LF, selects it and focuses it: ${row}`, async () => {
-      await fillFields(page, { ...kWorkedExample, Edit6: name });
-      await clickControl(page, "Button1");
-      await clickControl(page, "Button3");
-      const lines = kWorkedExampleLines.replace(/Hito/g, name);
-      assert.deepEqual(await clipboardBytes(page), crlf(lines));
-      assert.equal(await focusedControl(page), "Memo1");
-      assert.deepEqual(await page.evaluate(() => {
+async function click(name, x) {
+  if (x === undefined) return page.click(`#${name}`);
+  const box = await page.evaluate((name) => {
+    const r = document.getElementById(name).getBoundingClientRect();
+    return { left: r.left, top: r.top, height: r.height };
+  }, name);
+  return page.mouse.click(box.left + x, box.top + box.height / 2);
+}
+
+// The browser refuses the page its clipboard, both the asynchronous one and the copy command,
+// until `accepts`.
+function refuseClipboard(refuse) {
+  return page.evaluate((refuse) => {
+    if (refuse) {
+      window.ownClipboard = Object.getOwnPropertyDescriptor(Navigator.prototype, "clipboard");
+      window.ownCopyCommand = document.execCommand;
+      Object.defineProperty(Navigator.prototype, "clipboard", {
+        get: () => ({ writeText: () => Promise.reject(new DOMException("refused", "NotAllowedError")) }),
+        configurable: true,
+      });
+      document.execCommand = () => false;
+    } else {
+      Object.defineProperty(Navigator.prototype, "clipboard", window.ownClipboard);
+      document.execCommand = window.ownCopyCommand;
+    }
+  }, refuse);
+}
+
+const kParts = new Set(["type", "paste", "click", "x", "focus", "press", "clipboard", "expect", "qt", "win32", "web"]);
+
+async function act(step) {
+  for (const part of Object.keys(step)) if (!kParts.has(part)) throw new Error(`no such part of a step: ${part}`);
+  for (const [name, text] of Object.entries(step.type ?? {})) await type(name, (await textOf(text)).toString("utf8"));
+  const pasted = {};
+  for (const [name, text] of Object.entries(step.paste ?? {})) pasted[name] = (await textOf(text)).toString("utf8");
+  if (step.paste) await fillFields(page, pasted);
+  if (step.click) await click(step.click, step.x);
+  if (step.focus) await focusOn(step.focus);
+  if (step.press) await press(step.press);
+  if (step.clipboard !== undefined) {
+    if (!["refuses", "accepts"].includes(step.clipboard)) throw new Error(`the clipboard either refuses or accepts, not ${step.clipboard}`);
+    await refuseClipboard(step.clipboard === "refuses");
+  }
+  await settle(page);
+}
+
+// The list's text as the clipboard takes it (the page's list ends its lines with line feeds).
+const listBytes = async () => Buffer.from((await texts("Memo1")).Memo1.replace(/\n/g, "\r\n"), "utf8");
+
+const kLongText = 1 << 16;
+const sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
+
+// The SHA-256 of the list's text as the clipboard takes it, or of the clipboard's.
+function digestOf(what) {
+  if (what === "clipboard") return page.clipboardDigest();
+  return page.evaluate(async () => {
+    const text = document.getElementById("Memo1").value.replace(/\n/g, "\r\n");
+    const digest = await crypto.subtle.digest("SHA-256", new TextEncoder().encode(text));
+    return [...new Uint8Array(digest)].map((byte) => byte.toString(16).padStart(2, "0")).join("");
+  });
+}
+
+function describeBytes(shown, expected) {
+  if (shown === null) return "nothing";
+  let at = 0;
+  while (at < shown.length && shown[at] === expected[at]) ++at;
+  const excerpt = (bytes) => JSON.stringify(bytes.subarray(Math.max(0, at - 20), at + 40).toString("utf8"));
+  return `${shown.length} bytes, not ${expected.length}; from byte ${at}: ${excerpt(shown)} where ${excerpt(expected)}`;
+}
+
+// What differs from the expectations, one line each.
+async function differences(expected, diagnostics) {
+  const found = [];
+  const compare = (what, shown, wanted) => {
+    if (JSON.stringify(shown) !== JSON.stringify(wanted)) found.push(`${what}: ${JSON.stringify(shown)} where ${JSON.stringify(wanted)} was expected`);
+  };
+  for (const [what, value] of Object.entries(expected)) {
+    if (what === "texts") {
+      const shown = await textsOf(page, Object.keys(value));
+      for (const [name, text] of Object.entries(value)) compare(name, shown[name], text);
+    } else if (what === "list" || what === "clipboard") {
+      const wanted = await textOf(value);
+      // A long text by its digest, taken where it is: it would take long to cross.
+      if (wanted.length > kLongText && (await digestOf(what)) === sha256(wanted)) continue;
+      const shown = what === "list" ? await listBytes() : await clipboardBytes(page);
+      if (shown === null || !shown.equals(wanted)) found.push(`${what}: ${describeBytes(shown, wanted)}`);
+    } else if (what === "focus") {
+      compare(what, await focusedControl(page), value);
+    } else if (what === "selection") {
+      for (const [name, range] of Object.entries(value)) {
+        compare(`the selection in ${name}`, await page.evaluate((name) => {
+          const field = document.getElementById(name);
+          return [field.selectionStart, field.selectionEnd];
+        }, name), range);
+      }
+    } else if (what === "listSelected") {
+      compare("the whole list selected", await page.evaluate(() => {
         const list = document.getElementById("Memo1");
-        return [list.selectionStart, list.selectionEnd, list.value.length];
-      }), [0, lines.length, lines.length]);
-      assert.equal((await texts("Edit4")).Edit4, "-34.595");
+        return list.selectionStart === 0 && list.selectionEnd === list.value.length;
+      }), value);
+    } else if (what === "listScrollsDown") {
+      compare(what, await page.evaluate(() => {
+        const scroller = document.querySelector("#Memo1 .cm-scroller");
+        return scroller.scrollHeight > scroller.clientHeight;
+      }), value);
+    } else if (what === "errorBox") {
+      const box = await errorBoxOf(page);
+      if (value === null) {
+        if (box.open) found.push(`an error box is open: ${box.message}`);
+      } else if (!box.open) {
+        found.push("no error box is open");
+      } else {
+        const shown = { title: box.title, text: box.message, icon: box.stopSign ? "stop" : "another", buttons: box.buttons, modal: box.modal };
+        for (const [part, wanted] of Object.entries(value)) compare(`the error box's ${part}`, shown[part], wanted);
+      }
+    } else if (notShownHere(what)) {
+      diagnostics.add(`not shown in the page: ${what} (${notShownHere(what)})`);
+    } else {
+      found.push(`no means to check ${what}`);
+    }
+  }
+  return found;
+}
+
+// The expectations, again and again until the page shows them or patience runs out: the
+// browser's clipboard answers a moment after the command.
+async function check(expected, diagnostics) {
+  const deadline = Date.now() + kPatienceMs;
+  let found = await differences(expected, diagnostics);
+  while (found.length > 0 && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    found = await differences(expected, diagnostics);
+  }
+  return found;
+}
+
+describe("the window scenarios", () => {
+  for (const scenario of scenarios) {
+    test(scenario.name, async (t) => {
+      if (notApplyingHere(scenario)) return t.skip(`not on the page: ${notApplyingHere(scenario)}`);
+      const diagnostics = new Set();
+      if (scenario.startedAs) diagnostics.add(`not honoured by the page: startedAs (${notShownHere("startedAs")})`);
+      await page.goto(server.url);
+      for (const [index, step] of scenario.steps.entries()) {
+        await act(step);
+        const found = await check(expectationsOf(step), diagnostics);
+        assert.deepEqual(found, [], `step ${index + 1} ${JSON.stringify(step).slice(0, 300)}`);
+      }
+      for (const line of diagnostics) t.diagnostic(line);
+      assert.deepEqual(await page.pageErrors(), []);
     });
   }
+});
 
-  test("copies the list as it stands, the user's own lines with the same line ends", async () => {
-    await clickControl(page, "Button3");
-    assert.deepEqual(await clipboardBytes(page), Buffer.from("Memo1\r\n"));
-    await pressCtrl("End");
-    await page.keyboard.type("Hito");
-    await page.keyboard.press("Enter");
-    await clickControl(page, "Button3");
-    assert.deepEqual(await clipboardBytes(page), Buffer.from("Memo1\r\nHito\r\n"));
-    assert.equal(await listText(), "Memo1\nHito\n");
-  });
-
-  test("copies a calculated list with the user's edits", async () => {
-    await fillFields(page, kWorkedExample);
-    await clickControl(page, "Button1");
-    await focusOn("Memo1");
-    await pressCtrl("Home");
-    await page.keyboard.press("Delete");
-    await clickControl(page, "Button3");
-    const edited = kWorkedExampleLines.slice(1);
-    assert.deepEqual(await clipboardBytes(page), crlf(edited));
-    assert.equal(await listText(), edited);
-  });
+describe("the page's own", () => {
+  beforeEach(() => page.goto(server.url)); // afresh
 
   test("where the browser offers no asynchronous clipboard, the copy command puts the same bytes", async () => {
     // A name of its own: no earlier test put these lines on the clipboard.
-    await fillFields(page, { ...kWorkedExample, Edit6: "Respaldo" });
+    const segment = ["-58.5", "-34.6", "-58.49", "-34.595", "Respaldo"];
+    await fillFields(page, Object.fromEntries(["Edit1", "Edit2", "Edit3", "Edit4", "Edit6"].map((name, i) => [name, segment[i]])));
     await clickControl(page, "Button1");
     await page.evaluate(() => {
       window.clipboardProperty = Object.getOwnPropertyDescriptor(Navigator.prototype, "clipboard");
@@ -106,128 +227,8 @@ describe("Copiar código", () => {
     await page.evaluate(() => {
       Object.defineProperty(Navigator.prototype, "clipboard", window.clipboardProperty);
     });
-    assert.deepEqual(await clipboardBytes(page), crlf(kWorkedExampleLines.replace(/Hito/g, "Respaldo")));
+    assert.deepEqual(await clipboardBytes(page), await textOf({ linesOf: segment }));
     assert.equal(await focusedControl(page), "Memo1");
-  });
-});
-
-test("a copy that the browser refuses shows the error box, and the list stays selected", async () => {
-  await page.evaluate(() => {
-    Object.defineProperty(Navigator.prototype, "clipboard", {
-      get: () => ({ writeText: () => Promise.reject(new DOMException("refused", "NotAllowedError")) }),
-      configurable: true,
-    });
-    document.execCommand = () => false;
-  });
-  await clickControl(page, "Button3");
-  await settle(page);
-  const box = await errorBoxOf(page);
-  assert.deepEqual({ open: box.open, modal: box.modal, message: box.message, stopSign: box.stopSign },
-    { open: true, modal: true, message: "El portapapeles no aceptó el código.", stopSign: true });
-  await page.keyboard.press("Enter");
-  await settle(page);
-  assert.equal((await errorBoxOf(page)).open, false);
-  assert.equal(await focusedControl(page), "Memo1");
-  assert.deepEqual(await page.evaluate(() => {
-    const list = document.getElementById("Memo1");
-    return [list.selectionStart, list.selectionEnd];
-  }), [0, "Memo1\n".length]);
-});
-
-test("Limpiar Todo empties the fields, the list and the values with no way back", async () => {
-  await fillFields(page, kWorkedExample);
-  await clickControl(page, "Button1");
-  await focusOn("Edit2");
-  await page.pressAltLetter("l");
-  await settle(page);
-  assert.deepEqual(await texts("Edit1", "Edit2", "Edit3", "Edit4", "Edit6", "Memo1"),
-    { Edit1: "", Edit2: "", Edit3: "", Edit4: "", Edit6: "", Memo1: "" });
-  assert.deepEqual(await values(), { Label17: "", Label14: "", Label13: "" });
-  assert.equal((await texts("Label9")).Label9, "Kmtrs");
-  assert.equal(await focusedControl(page), "Edit2");
-
-  // Undo in a field or in the list brings nothing back.
-  await focusOn("Edit1");
-  await page.keyboard.type("-58.5");
-  await focusOn("Memo1");
-  await page.keyboard.type("Hito");
-  await page.pressAltLetter("l");
-  await settle(page);
-  await pressCtrl("KeyZ");
-  await focusOn("Edit1");
-  await pressCtrl("KeyZ");
-  assert.deepEqual(await texts("Edit1", "Memo1"), { Edit1: "", Memo1: "" });
-});
-
-test("Próximo Tramo makes the arrival the start, as typed, and empties the rest", async () => {
-  await fillFields(page, kWorkedExample);
-  await clickControl(page, "Button1");
-  await typeInto("Edit4", "-34,5"); // moved as typed, not read as a number
-  await clickControl(page, "Button4");
-  await focusOn("Edit4");
-  await pressCtrl("KeyZ"); // emptied with no way back
-  await focusOn("Button4");
-  assert.deepEqual(await texts("Edit1", "Edit2", "Edit3", "Edit4", "Edit6", "Memo1"),
-    { Edit1: "-58.49", Edit2: "-34,5", Edit3: "", Edit4: "", Edit6: "", Memo1: "" });
-  assert.deepEqual(await values(), { Label17: "   1.1", Label14: "     4", Label13: "63.4" });
-});
-
-describe("keys work from any control, and only Copiar código moves the focus", () => {
-  const rows = [
-    // name, from, keys, a control the command changes, its text then, focus afterwards
-    ["Alt+C from the code list", "Memo1", "Alt+c", "Label13", "180.0", "Memo1"],
-    ["Alt+L from a button", "Button4", "Alt+l", "Edit1", "", "Button4"],
-    ["Alt+O from a field", "Edit6", "Alt+o", "Edit6", "Edit6", "Memo1"],
-    ["Alt+X from the code list", "Memo1", "Alt+x", "Edit1", "Edit3", "Memo1"],
-    ["Return on the focused button", "Button2", "Enter", "Edit1", "", "Button2"],
-    ["Space on the focused button", "Button4", "Space", "Edit1", "Edit3", "Button4"],
-  ];
-  for (const [row, from, keys, changed, expected, focusAfter] of rows) {
-    test(row, async () => {
-      await focusOn(from);
-      if (keys.startsWith("Alt+")) await page.pressAltLetter(keys.slice(4));
-      else await page.keyboard.press(keys);
-      await settle(page);
-      assert.equal((await texts(changed))[changed], expected);
-      assert.equal(await focusedControl(page), focusAfter);
-      if (keys === "Alt+o") assert.deepEqual(await clipboardBytes(page), Buffer.from("Memo1\r\n"));
-    });
-  }
-
-  test("Alt with a letter that is no access key runs no command", async () => {
-    await focusOn("Button1");
-    await page.pressAltLetter("q");
-    await settle(page);
-    assert.deepEqual(await texts("Edit1", "Edit3", "Memo1", "Label13"), { Edit1: "Edit1", Edit3: "Edit3", Memo1: "Memo1\n", Label13: "" });
-    assert.equal(await focusedControl(page), "Button1");
-  });
-});
-
-describe("the error box", () => {
-  test("a failing Calcular shows the message with its full stop in a modal box", async () => {
-    await fillFields(page, kWorkedExample);
-    await clickControl(page, "Button1");
-    await fillFields(page, { Edit2: "0", Edit4: "1e307" });
-    await focusOn("Edit4");
-    await page.pressAltLetter("c");
-    await settle(page);
-    assert.deepEqual(await errorBoxOf(page), {
-      open: true, modal: true, title: "Rumbalis", message: "Floating point overflow.", stopSign: true, buttons: ["OK"],
-    });
-    // The box takes the keys: the window's access keys wait until it is closed.
-    await page.pressAltLetter("l");
-    await settle(page);
-    assert.equal((await texts("Edit1")).Edit1, "-58.5");
-
-    await page.keyboard.press("Enter");
-    await settle(page);
-    assert.equal((await errorBoxOf(page)).open, false);
-    assert.equal(await focusedControl(page), "Edit4");
-    // What the command showed before it failed stays shown; the window works on.
-    assert.deepEqual(await values(), { Label17: "   1.1", Label14: "     4", Label13: "63.4" });
-    await fillFields(page, kWorkedExample);
-    await clickControl(page, "Button1");
-    assert.equal(await listText(), kWorkedExampleLines);
   });
 
   // Where the focus goes while the box is open, and how it closes. Whatever happens in between,
@@ -242,7 +243,7 @@ describe("the error box", () => {
     ["Calcular clicked, a click on the title, then Space", "click", "click the title", "Space"],
   ];
   for (const [row, start, meanwhile, closingKey] of rows) {
-    test(`keeps the keyboard: ${row}`, async () => {
+    test(`the error box keeps the keyboard: ${row}`, async () => {
       await fillFields(page, { Edit1: "1e5000" }); // no double holds it
       await focusOn("Edit3");
       if (start === "click") await page.click("#Button1");
@@ -254,9 +255,7 @@ describe("the error box", () => {
       if (meanwhile === "Tab") {
         await page.keyboard.press("Tab");
       } else if (meanwhile === "Shift+Tab") {
-        await page.keyboard.down("Shift");
-        await page.keyboard.press("Tab");
-        await page.keyboard.up("Shift");
+        await withKeysHeld(["Shift"], () => page.keyboard.press("Tab"));
       } else if (meanwhile !== "nothing") {
         const target = { "click the message": "#ErrorBoxMessage", "click the title": "#ErrorBoxTitle",
           "click Limpiar Todo behind": "#Button2" }[meanwhile];
@@ -277,34 +276,4 @@ describe("the error box", () => {
       assert.deepEqual(await texts("Edit1", "Edit3", "Memo1"), { Edit1: "1e5000", Edit3: "Edit3", Memo1: "Memo1\n" });
     });
   }
-
-  for (const [row, arrivalLat, name, count] of [
-    ["millions of lines", "100000", "Hito", "44444444"],
-    ["a marker name of 32 kB: more text than lines", "10", "H".repeat(32000), "  4444"],
-  ]) {
-    test(`a list beyond the window's bounds is refused and left empty: ${row}`, async () => {
-      await fillFields(page, { Edit1: "0", Edit2: "0", Edit3: "0", Edit4: arrivalLat, Edit6: name });
-      await clickControl(page, "Button1");
-      const box = await errorBoxOf(page);
-      assert.ok(box.open && box.modal && box.stopSign, JSON.stringify(box));
-      assert.equal(box.message,
-        "Demasiados marcadores: la lista de código admite hasta 1000000 líneas y 64 MB de texto.");
-      await page.keyboard.press("Enter");
-      await settle(page);
-      assert.equal(await listText(), "");
-      assert.deepEqual(await texts("Label14", "Label13"), { Label14: count, Label13: "0.0" });
-    });
-  }
-});
-
-test("the longest list on the globe is whole: 0 0 to 0 360 gives 159,999 lines", async () => {
-  await fillFields(page, { Edit1: "0", Edit2: "0", Edit3: "0", Edit4: "360", Edit6: "Hito" });
-  await clickControl(page, "Button1");
-  const list = await page.evaluate(() => {
-    const lines = document.getElementById("Memo1").value.split("\n");
-    return { count: lines.length, first: lines[0], last: lines[lines.length - 2], end: lines[lines.length - 1] };
-  });
-  assert.deepEqual(list, {
-    count: 160000, first: "Marker ( 0.00000 0.00225 Hito1 2 )", last: "Marker ( 0.00000 359.99775 Hito159999 2 )", end: "",
-  });
 });

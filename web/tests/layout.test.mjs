@@ -1,11 +1,12 @@
 // The page as it opens: every control of the window's layout file at its place and size, with
-// its caption or start text, font and style; the keyboard order and the first focus; the fonts
-// inside the page; and the page working from the disk with no network.
+// its caption or start text, font and style; the fonts inside the page; and the page working
+// from the disk with no network. (The keys and the focus are the window scenarios that every
+// window runs, in commands.test.mjs.)
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
-import { engine, focusedControl, pagePath, startPageUnderTest, stopPageUnderTest } from "./support/browser.mjs";
+import { engine, pagePath, startPageUnderTest, stopPageUnderTest } from "./support/browser.mjs";
 
 const layoutFile = readFileSync(process.env.RUMBALIS_UI, "utf8"); // window/unit7.ui
 
@@ -136,42 +137,6 @@ test("the page's own fonts, regular and bold, are loaded: none is needed from th
     return [...document.fonts].map((face) => `${face.family.replace(/"/g, "")} ${face.weight} ${face.status}`);
   });
   assert.deepEqual(faces.sort(), ["FreeSans bold loaded", "FreeSans normal loaded"]);
-});
-
-test("keyboard order as designed: the focus starts on Calcular, Tab and Shift+Tab go round", async () => {
-  const order = [...layoutFile.matchAll(/<tabstop>(\w+)<\/tabstop>/g)].map((m) => m[1]);
-  assert.deepEqual(order, ["Button1", "Button2", "Memo1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit6", "Button3", "Button4"]);
-  await page.goto(server.url); // afresh
-  assert.equal(await focusedControl(page), "Button1");
-  for (let step = 1; step <= order.length; ++step) {
-    await page.keyboard.press("Tab");
-    assert.equal(await focusedControl(page), order[step % order.length], `Tab ${step}`);
-  }
-  for (let step = order.length - 1; step >= 0; --step) {
-    await page.keyboard.down("Shift");
-    await page.keyboard.press("Tab");
-    await page.keyboard.up("Shift");
-    assert.equal(await focusedControl(page), order[step], `Shift+Tab to ${order[step]}`);
-  }
-});
-
-test("Tab into a field selects its text; a click places the caret", async () => {
-  await page.goto(server.url);
-  await page.evaluate(() => document.querySelector("#Memo1 [contenteditable]").focus());
-  await page.keyboard.press("Tab");
-  assert.deepEqual(await page.evaluate(() => {
-    const field = document.activeElement;
-    return [field.id, field.value.slice(field.selectionStart, field.selectionEnd)];
-  }), ["Edit1", "Edit1"]);
-  const box = await page.evaluate(() => {
-    const r = document.getElementById("Edit2").getBoundingClientRect();
-    return { x: r.left, y: r.top, height: r.height };
-  });
-  await page.mouse.click(box.x + 4, box.y + box.height / 2);
-  assert.deepEqual(await page.evaluate(() => {
-    const field = document.activeElement;
-    return [field.id, field.selectionStart, field.selectionEnd];
-  }), ["Edit2", 0, 0]);
 });
 
 test("from a web server it asks for the page alone", async () => {

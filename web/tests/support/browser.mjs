@@ -1,8 +1,8 @@
 // The page in a browser for the tests: Chromium, Firefox or WebKit, as RUMBALIS_BROWSER names
 // it, each the one Debian ships. Whichever it is, the tests see one small page interface
 // (puppeteer_browser.mjs and webkit_browser.mjs): goto, evaluate, click, keyboard, mouse,
-// pressAltLetter, screenshotOf, clipboardBytes, pageErrors, watchRequests and close. The
-// helpers below work the same in all three.
+// pressAltLetter, screenshotOf, clipboardBytes, clipboardDigest, pageErrors, watchRequests and
+// close. The helpers below work the same in all three.
 import { launchPuppeteerBrowser } from "./puppeteer_browser.mjs";
 import { launchWebKitBrowser } from "./webkit_browser.mjs";
 

@@ -79,17 +79,33 @@ class PuppeteerPage {
     return Buffer.from(await (await this.page.$(selector)).screenshot());
   }
 
-  // The clipboard's text/plain as bytes; null when it holds none.
+  // The clipboard's text/plain as bytes; null when it holds none. They cross from the page in
+  // base64: a list of numbers would take seconds for a long list.
   async clipboardBytes() {
-    const bytes = await this.page.evaluate(async () => {
+    const base64 = await this.page.evaluate(async () => {
       for (const item of await navigator.clipboard.read()) {
-        if (item.types.includes("text/plain")) {
-          return [...new Uint8Array(await (await item.getType("text/plain")).arrayBuffer())];
-        }
+        if (!item.types.includes("text/plain")) continue;
+        const bytes = new Uint8Array(await (await item.getType("text/plain")).arrayBuffer());
+        let text = "";
+        for (let at = 0; at < bytes.length; at += 0x8000) text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+        return btoa(text);
       }
       return null;
     });
-    return bytes === null ? null : Buffer.from(bytes);
+    return base64 === null ? null : Buffer.from(base64, "base64");
+  }
+
+  // The SHA-256 of the clipboard's text/plain, in hex, taken in the page; null when it holds
+  // none. For long texts, which would take long to cross.
+  clipboardDigest() {
+    return this.page.evaluate(async () => {
+      for (const item of await navigator.clipboard.read()) {
+        if (!item.types.includes("text/plain")) continue;
+        const digest = await crypto.subtle.digest("SHA-256", await (await item.getType("text/plain")).arrayBuffer());
+        return [...new Uint8Array(digest)].map((byte) => byte.toString(16).padStart(2, "0")).join("");
+      }
+      return null;
+    });
   }
 
   async pageErrors() {

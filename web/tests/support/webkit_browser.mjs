@@ -2,6 +2,7 @@
 // MiniBrowser on a virtual display of the test's own, and selenium-webdriver talks W3C WebDriver
 // to it. One page at a time, in the browser's one window.
 import { execFile, spawn } from "node:child_process";
+import { createHash } from "node:crypto";
 import { createServer } from "node:net";
 import { promisify } from "node:util";
 import { Builder, Key, Origin } from "selenium-webdriver";
@@ -117,12 +118,17 @@ class WebKitPage {
   async clipboardBytes() {
     try {
       const { stdout } = await promisify(execFile)("xclip", ["-o", "-selection", "clipboard", "-target", "UTF8_STRING"], {
-        env: { ...process.env, DISPLAY: this.display }, encoding: "buffer", timeout: 10000,
+        env: { ...process.env, DISPLAY: this.display }, encoding: "buffer", timeout: 10000, maxBuffer: 1 << 30,
       });
       return stdout;
     } catch {
       return null; // nothing on the clipboard
     }
+  }
+
+  async clipboardDigest() {
+    const bytes = await this.clipboardBytes();
+    return bytes === null ? null : createHash("sha256").update(bytes).digest("hex");
   }
 
   pageErrors() {
