@@ -29,6 +29,14 @@ void RemoveWineReports(std::string& err) {
 
 constexpr std::chrono::seconds kStartedWithin{1};
 
+// Wine's loader now and then fails its own check as wine's process ends, after the program has
+// ended and written all it writes ("Inconsistency detected by ld.so: dl-fini.c..."), and the
+// status is then 127, the loader's, instead of the program's.
+bool WineFailedAtItsEnd(const ProgramResult& result) {
+  return result.ExitStatus == 127 &&
+         result.Err.find("Inconsistency detected by ld.so:") != std::string::npos;
+}
+
 }  // namespace
 
 std::vector<std::string> CliCommand() {
@@ -59,6 +67,11 @@ ProgramResult RunCliProgram(const std::vector<std::string>& arguments, const Pro
   if (launched && result.ExitStatus == 1 && result.Out.empty() && result.Err.empty() &&
       setup.OutputPath.empty() && std::chrono::steady_clock::now() - started < kStartedWithin) {
     std::fprintf(stderr, "%s ended as it started (status 1, no output): starting it once more\n",
+                 program.c_str());
+    result = RunProgram(program, command, setup);
+  } else if (launched && WineFailedAtItsEnd(result)) {
+    std::fprintf(stderr,
+                 "%s: wine's loader failed as wine ended (status 127): running it once more\n",
                  program.c_str());
     result = RunProgram(program, command, setup);
   }
