@@ -87,7 +87,7 @@ class ScenarioRun:
         why = scenario.get("notIn", {}).get(WINDOW)
         if why:
             self.test.skipTest(f"not in the Windows window: {why}")
-        self.test.start(scenario.get("startedAs", "rumbalis.exe"))
+        self.test.start(scenario.get("startedAs", "Rumbalis.exe"))
         for index, step in enumerate(scenario["steps"], 1):
             self.act(step)
             expected = expectations_of(step)

@@ -128,7 +128,7 @@ class WindowTest(CodeListAndLabelChecks, unittest.TestCase):
 
     # The program and its window.
 
-    def start(self, name="rumbalis.exe", show=None):
+    def start(self, name="Rumbalis.exe", show=None):
         """Starts the program from a file of that name; returns when it waits for input. Its
         window, active, has the keyboard: xdotool's keys go to it."""
         program = os.path.join(self.folder, name)
