@@ -84,7 +84,15 @@ RouteSource::RouteSource(std::string_view path, bool with_extent) {
   const bool standard_input = path.empty() || path == "-";
   const OpenedRoute route(standard_input ? platform::kStandardInput : OpenRoute(path),
                           !standard_input);
-  ByteInput input(route.Fd);
+  Read(route.Fd, with_extent);
+}
+
+RouteSource::RouteSource(int fd, bool with_extent) {
+  Read(fd, with_extent);
+}
+
+void RouteSource::Read(int fd, bool with_extent) {
+  ByteInput input(fd);
   const RouteHead head = input.Start();  // its line is valid until the reading starts
   const RouteFileKind kind = KindOfRouteFile(head);
   RouteCheck check(with_extent, spool_);

@@ -24,6 +24,8 @@ class RouteSource {
   // RouteTally) or its points cannot be kept, and UsageError naming the first line of a text
   // route that has fewer than two fields.
   RouteSource(std::string_view path, bool with_extent);
+  // The route open as `fd`, read from its position on; `fd` stays open.
+  RouteSource(int fd, bool with_extent);
   RouteSource(const RouteSource&) = delete;
   RouteSource& operator=(const RouteSource&) = delete;
 
@@ -38,7 +40,14 @@ class RouteSource {
   // false when any segment failed. Once only.
   bool Run(FormatOutput& output, OutputBuffer& out, int err_fd);
 
+  // Instead of Run, for a check of the reading: what the first pass kept for the calculation,
+  // in order, and whether the route is made of its lines (else of its loose points).
+  void Replay(RouteVisitor& visitor) { spool_.Replay(visitor); }
+  bool TakesLines() const { return take_lines_; }
+
  private:
+  void Read(int fd, bool with_extent);
+
   RouteSpool spool_;
   bool take_lines_ = true;
   RouteExtent extent_;

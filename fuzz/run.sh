@@ -27,7 +27,7 @@ cmake --build --preset release --target number_text_samples "${build_jobs[@]}"
 # on x86-64 only (fuzz/CMakeLists.txt).
 if [ ${#targets[@]} -eq 0 ]; then
   for target in parse_real_text_fuzzer parse_integer_text_fuzzer format_fixed_text_fuzzer \
-                calculate_segment_fuzzer; do
+                calculate_segment_fuzzer route_file_fuzzer; do
     if [ -x "build/fuzz/fuzz/$target" ]; then targets+=("$target"); fi
   done
 fi
@@ -40,7 +40,9 @@ if ! cmp -s build/fuzz/samples-g++.txt build/fuzz/samples-clang.txt; then
   exit 1
 fi
 
-declare -A max_len=([parse_real_text_fuzzer]=8192 [format_fixed_text_fuzzer]=18)
+# A route file's first line is told up to 4 KiB: its inputs go twice as far.
+declare -A max_len=([parse_real_text_fuzzer]=8192 [format_fixed_text_fuzzer]=18
+                    [route_file_fuzzer]=8192)
 mkdir -p build/fuzz/artifacts
 failed=()
 for target in "${targets[@]}"; do

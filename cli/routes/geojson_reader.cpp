@@ -1,6 +1,15 @@
 #include "cli/routes/geojson_reader.h"
 
+// RapidJSON 1.1 (Debian 12's) adds to its stack's pointer before the stack's first allocation,
+// while it is null, which clang's UndefinedBehaviorSanitizer reports on every string (fixed
+// after 1.1: Tencent/rapidjson#1724); that one check is left out of RapidJSON's code alone.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
+#endif
 #include <rapidjson/reader.h>
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif
 
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 #include "cli/routes/route_file_error.h"
 
+#include "cli/routes/name_controls.h"
+
 namespace rumbalis::cli {
 namespace {
 
@@ -12,11 +14,16 @@ bool IsContinuationByte(char c) {
 }  // namespace
 
 std::string Excerpt(std::string_view text) {
-  if (text.size() <= kLongest) return std::string(text);
-  // Cut between characters, not inside one.
-  std::size_t cut = kLongest;
-  while (cut > 0 && IsContinuationByte(text[cut])) --cut;
-  return std::string(text.substr(0, cut)) + "...";
+  const bool whole = text.size() <= kLongest;
+  if (!whole) {
+    // Cut between characters, not inside one.
+    std::size_t cut = kLongest;
+    while (cut > 0 && IsContinuationByte(text[cut])) --cut;
+    text = text.substr(0, cut);
+  }
+  // A message is one line, whatever the file's text holds.
+  std::string buffer;
+  return std::string(WithoutControls(text, buffer)) + (whole ? "" : "...");
 }
 
 std::string Quoted(std::string_view text) {

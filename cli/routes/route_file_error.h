@@ -22,7 +22,8 @@ inline InputError RouteFileError(FilePosition at, std::string_view what) {
 }
 
 // A text from the file as a message shows it: at most a few dozen characters of it, cut
-// between characters and then ending in "...".
+// between characters and then ending in "...", each control character in it (a line break, a
+// tab, an escape) a blank, as in a name (see name_controls.h).
 std::string Excerpt(std::string_view text);
 // The same within quotation marks.
 std::string Quoted(std::string_view text);

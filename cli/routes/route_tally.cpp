@@ -1,14 +1,9 @@
 #include "cli/routes/route_tally.h"
 
 #include "cli/cli_errors.h"
+#include "cli/routes/route_file_error.h"
 
 namespace rumbalis::cli {
-namespace {
-
-// A kind named by the file is quoted at most so long.
-constexpr std::size_t kLongestKind = 40;
-
-}  // namespace
 
 void RouteTally::BeginLine() {
   points_in_line_ = 0;
@@ -25,14 +20,15 @@ void RouteTally::LoosePoint(std::uint64_t line) {
 
 void RouteTally::SkippedGeometry(std::string_view kind) {
   ++skipped_;
-  if (kind.size() > kLongestKind) kind = kind.substr(0, kLongestKind);
+  // The kind is the file's text, named as a message quotes one: short, and on one line.
+  const std::string named = Excerpt(kind);
   for (auto& [name, count] : skipped_kinds_) {
-    if (name == kind) {
+    if (name == named) {
       ++count;
       return;
     }
   }
-  if (skipped_kinds_.size() < kKindsNamed) skipped_kinds_.emplace_back(kind, 1);
+  if (skipped_kinds_.size() < kKindsNamed) skipped_kinds_.emplace_back(named, 1);
 }
 
 std::string RouteTally::WhatWasSkipped() const {

@@ -66,6 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"5 5", "line 3, column 7: the lat attribute \"5 5\" is not a number"},
         Refused{"0x10", "line 3, column 7: the lat attribute \"0x10\" is not a number"},
         Refused{"1d2", "line 3, column 7: the lat attribute \"1d2\" is not a number"},
+        // A message is one line: the control characters of the text it quotes are blanks.
+        Refused{"-34.6\n-58.5\x1B[2J\xC2\x85",
+                "line 3, column 7: the lat attribute \"-34.6 -58.5 [2J \" is not a number"},
         // A long text is quoted in part only.
         Refused{std::string(100, '9') + "x", "line 3, column 7: the lat attribute \"" +
                                                  std::string(40, '9') + "...\" is not a number"}));

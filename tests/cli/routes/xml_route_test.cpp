@@ -223,6 +223,12 @@ const std::vector<RefusedDocument> kRefused = {
                     "<kml xmlns:gx='http://www.google.com/kml/ext/2.2'><Placemark>"
                     "<gx:Track>\n<gx:coord>1 2 3 4</gx:coord></gx:Track></Placemark></kml>",
                     "line 2, column 1: a gx:coord is \"lon lat alt\", not \"1 2 3 4\""},
+    // The text quoted is one line: its line breaks and tabs are blanks.
+    RefusedDocument{"GxCoordOverLines",
+                    "<kml xmlns:gx='http://www.google.com/kml/ext/2.2'><Placemark>"
+                    "<gx:Track>\n<gx:coord>-58.5 -34.6\n\t0 1</gx:coord></gx:Track></Placemark>"
+                    "</kml>",
+                    "line 2, column 1: a gx:coord is \"lon lat alt\", not \"-58.5 -34.6  0 1\""},
     RefusedDocument{"GxCoordComma",
                     "<kml xmlns:gx='http://www.google.com/kml/ext/2.2'><Placemark>"
                     "<gx:Track><gx:coord>-58,5 -34,6 0</gx:coord></gx:Track></Placemark>"
