@@ -6,8 +6,9 @@
 # points (lon,lat,ele, some 26 bytes) and as the same route in our text form (some 22 bytes a
 # point), with hyperfine (Debian's, installed when missing): whole-process timings, several runs
 # each, the programs taking turns; each kind's time per megabyte of its file (of the KML inside,
-# for the KMZ) beside the text route's. Then the peak memory of each (/usr/bin/time's maximum resident set size), from the
-# file and through a pipe, for the track of POINTS points and for one ten times as long.
+# for the KMZ) beside the text route's. Then the peak memory of each (/usr/bin/time's maximum
+# resident set size), from the file and through a pipe, for the track of POINTS points and for
+# one ten times as long.
 # The points are a fixed series of steps of a few metres, so the segments list no markers and
 # the timings are the reading and the segments' calculation.
 #

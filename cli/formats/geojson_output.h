@@ -16,8 +16,9 @@ namespace rumbalis::cli {
 
 class GeoJsonOutput : public PreparingMapOutput<RouteMapOutput> {
  public:
-  // `route`: the waypoints are a route's, else a single segment's ends.
-  GeoJsonOutput(OutputBuffer& out, bool route) : PreparingMapOutput(out, route) {}
+  // A waypoint is no feature of its own, so a route's and a single segment's ends are
+  // written alike.
+  explicit GeoJsonOutput(OutputBuffer& out) : PreparingMapOutput(out, /*route=*/true) {}
 
   void BeginDocument() override;
   void EndDocument() override;

@@ -21,7 +21,7 @@ std::unique_ptr<FormatOutput> MakeFormatOutput(const CommandLine& command, Outpu
     case OutputFormat::kGpx:
       return std::make_unique<GpxOutput>(out, command.Route);
     case OutputFormat::kGeoJson:
-      return std::make_unique<GeoJsonOutput>(out, command.Route);
+      return std::make_unique<GeoJsonOutput>(out);
     case OutputFormat::kKml:
       return std::make_unique<KmlOutput>(out, command.Route);
     case OutputFormat::kSvg:

@@ -44,8 +44,7 @@ class RouteMapOutput : public MapOutput {
   virtual void BeginStretch() {}
   virtual void EndStretch() {}
   // A single segment's arrival, by default as the window calls it.
-  virtual std::string_view LoneArrivalName(std::string_view marker_name) const {
-    static_cast<void>(marker_name);
+  virtual std::string_view LoneArrivalName(std::string_view /*marker_name*/) const {
     return kLoneArrivalName;
   }
 

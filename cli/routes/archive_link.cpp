@@ -1,5 +1,6 @@
 #include "cli/routes/archive_link.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace rumbalis::cli {

@@ -1,8 +1,6 @@
 #include "cli/routes/csv_header.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "cli/routes/ascii_case.h"
 #include "cli/routes/csv_tokens.h"
 #include "cli/routes/route_file_error.h"
 
@@ -22,9 +20,7 @@ Column ColumnNamed(std::string_view field) {
   field = WithoutBlanks(field);
   constexpr std::size_t kLongestName = 9;  // "longitude"
   if (field.size() > kLongestName) return kOther;
-  std::string name(field);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string name = AsciiLowercase(field);
   if (name == "lon" || name == "lng" || name == "long" || name == "longitude") return kLonInWords;
   if (name == "lat" || name == "latitude") return kLatInWords;
   if (name == "x") return kX;
@@ -78,9 +74,9 @@ bool CsvHeader::NamesThePlace() const {
          found_[kLatInWords].Count + found_[kY].Count > 0;
 }
 
-// The one column of the kind, the one in words when there are both.
-std::optional<std::size_t> CsvHeader::OneOf(std::size_t in_words, std::size_t letter,
-                                            std::string_view kind, std::uint64_t line) const {
+// The one column of the kind, the one in words when there are both; null when there is none.
+const CsvHeader::Found* CsvHeader::OneOf(std::size_t in_words, std::size_t letter,
+                                         std::string_view kind, std::uint64_t line) const {
   for (const std::size_t wanted : {in_words, letter}) {
     const Found& found = found_[wanted];
     if (found.Count > 1) {
@@ -89,27 +85,26 @@ std::optional<std::size_t> CsvHeader::OneOf(std::size_t in_words, std::size_t le
                                           Quoted(found.Header[1]) +
                                           ": which is the route's is not known");
     }
-    if (found.Count == 1) return found.At[0];
+    if (found.Count == 1) return &found;
   }
-  return {};
+  return nullptr;
 }
 
 CsvColumns CsvHeader::Columns(std::uint64_t line) const {
-  const auto lon = OneOf(kLonInWords, kX, "longitude", line);
-  const auto lat = OneOf(kLatInWords, kY, "latitude", line);
+  const Found* lon = OneOf(kLonInWords, kX, "longitude", line);
+  const Found* lat = OneOf(kLatInWords, kY, "latitude", line);
   if (!lon || !lat) {
     throw RouteFileError({line, 0}, std::string("the header has no ") +
                                         (lon ? "latitude" : "longitude") + " column");
   }
-  const std::size_t lon_kind = found_[kLonInWords].Count > 0 ? kLonInWords : kX;
-  const std::size_t lat_kind = found_[kLatInWords].Count > 0 ? kLatInWords : kY;
+  const Found* name = OneOf(kName, kName, "name", line);
   return {count_,
           named_,
-          *lon,
-          *lat,
-          OneOf(kName, kName, "name", line),
-          std::string(WithoutBlanks(found_[lon_kind].Header[0])),
-          std::string(WithoutBlanks(found_[lat_kind].Header[0]))};
+          lon->At[0],
+          lat->At[0],
+          name ? std::optional<std::size_t>(name->At[0]) : std::nullopt,
+          std::string(WithoutBlanks(lon->Header[0])),
+          std::string(WithoutBlanks(lat->Header[0]))};
 }
 
 }  // namespace rumbalis::cli

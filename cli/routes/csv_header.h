@@ -50,8 +50,8 @@ class CsvHeader {
     std::array<std::size_t, 2> At{};
     std::array<std::string, 2> Header;
   };
-  std::optional<std::size_t> OneOf(std::size_t in_words, std::size_t letter, std::string_view kind,
-                                   std::uint64_t line) const;
+  const Found* OneOf(std::size_t in_words, std::size_t letter, std::string_view kind,
+                     std::uint64_t line) const;
 
   std::array<Found, 6> found_;  // by the kind of column
   std::size_t count_ = 0;

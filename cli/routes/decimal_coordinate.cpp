@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "cli/routes/text_form.h"
+
 namespace rumbalis::cli {
 namespace {
-
-constexpr std::string_view kBlanks = " \t\r\n";
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -51,11 +51,10 @@ bool IsDecimalNumber(std::string_view text) {
 }
 
 std::string_view DecimalCoordinate(std::string_view text, FilePosition at, std::string_view what) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) {
+  const std::string_view number = WithoutBlanksAtEnds(text);
+  if (number.empty()) {
     throw RouteFileError(at, std::string(what) + " is empty: a coordinate is a number");
   }
-  const std::string_view number = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
   if (IsDecimalNumber(number)) return number;
   std::string message = std::string(what) + " " + Quoted(number) + " is not a number";
   if (HasDecimalComma(number)) message += ": the decimal separator is the point, not the comma";

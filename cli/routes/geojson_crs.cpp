@@ -2,18 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
+
+#include "cli/routes/ascii_case.h"
 
 namespace rumbalis::cli {
 namespace {
-
-std::string Lowercase(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
 
 bool IsWgs84Code(std::string_view authority, std::string_view code) {
   if (authority == "epsg") return code == "4326" || code == "4979";
@@ -37,7 +31,7 @@ bool IsWgs84Reference(std::string_view name, std::string_view prefix, char separ
 }  // namespace
 
 bool NamesLonLatDegrees(std::string_view name) {
-  const std::string lower = Lowercase(name);
+  const std::string lower = AsciiLowercase(name);
   constexpr std::array<std::string_view, 6> kShort = {"epsg:4326", "epsg:4979", "crs:84",
                                                       "ogc:crs84", "wgs84",     "wgs 84"};
   if (std::find(kShort.begin(), kShort.end(), lower) != kShort.end()) return true;

@@ -21,6 +21,7 @@
 #include "cli/routes/json_sequence.h"
 #include "cli/routes/json_stream.h"
 #include "cli/routes/json_syntax_error.h"
+#include "cli/routes/named_points.h"
 #include "cli/routes/route_file_error.h"
 #include "cli/routes/route_spool.h"
 
@@ -50,22 +51,6 @@ void Deliver(RouteVisitor& visitor, PointKind kind, const RoutePoint& point) {
       return visitor.LoosePoint(point);
   }
 }
-
-// Points that waited for their Feature's name, given it on their way.
-class NamedPoints : public RouteVisitor {
- public:
-  NamedPoints(RouteVisitor& visitor, std::string_view name) : visitor_(visitor), name_(name) {}
-  void BeginLine() override { visitor_.BeginLine(); }
-  void LinePoint(const RoutePoint& point) override { visitor_.LinePoint(Named(point)); }
-  void LoosePoint(const RoutePoint& point) override { visitor_.LoosePoint(Named(point)); }
-
- private:
-  RoutePoint Named(const RoutePoint& point) const {
-    return {point.Lon, point.Lat, name_, point.Line};
-  }
-  RouteVisitor& visitor_;
-  std::string_view name_;
-};
 
 struct Frame {
   enum class Is {

@@ -68,6 +68,4 @@ void GpxReader::Text(std::string_view text, bool from_reference, std::uint64_t) 
   if (name_depth_ > 0) name_.Add(text, from_reference);
 }
 
-void GpxReader::Finish() {}
-
 }  // namespace rumbalis::cli

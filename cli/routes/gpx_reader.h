@@ -20,7 +20,6 @@ class GpxReader : public XmlRouteReader {
   void End(std::string_view name, bool own) override;
   bool WantsText() const override { return name_depth_ > 0; }
   void Text(std::string_view text, bool from_reference, std::uint64_t line) override;
-  void Finish() override;
 
  private:
   enum class PointKind { kNone, kLine, kLoose };

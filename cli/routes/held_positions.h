@@ -21,7 +21,7 @@ struct CoordinatesPosition {
   FilePosition At;            // where its array starts
   std::uint64_t Depth = 0;    // how deep in the coordinates: the coordinates themselves are 0
   std::uint64_t Group = 0;    // which array at depth 1 holds it (a MultiLineString's line)
-  std::uint64_t Numbers = 0;  // how many numbers it has
+  std::uint64_t Numbers = 0;  // how many numbers it has (held: 2 stands for two or more)
 };
 
 class HeldPositions {

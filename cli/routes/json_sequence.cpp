@@ -3,21 +3,19 @@
 namespace rumbalis::cli {
 namespace {
 
-constexpr char kRecordSeparator = '\x1E';
-
 [[noreturn]] void Fail(const JsonStream& stream, const char* what) {
-  throw RouteFileError(stream.PositionAt(stream.Tell()), what);
+  throw RouteFileError(stream.NextPosition(), what);
 }
 
 }  // namespace
 
 void ForEachJsonText(JsonStream& stream, const std::function<void()>& read_text) {
   stream.SkipBlanks();
-  const bool separated = stream.Peek() == kRecordSeparator;
+  const bool separated = stream.Peek() == kJsonRecordSeparator;
   for (bool first = true;; first = false) {
     bool line_feed = stream.SkipBlanks();
     bool separator = false;
-    while (stream.Peek() == kRecordSeparator) {
+    while (stream.Peek() == kJsonRecordSeparator) {
       stream.Take();
       separator = true;
       line_feed = stream.SkipBlanks() || line_feed;

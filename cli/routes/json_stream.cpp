@@ -59,7 +59,7 @@ void JsonStream::SkipByteOrderMark() {
   if (*current_ != kMark[0]) return;
   for (const char expected : kMark) {
     if (*current_ != expected) {
-      throw RouteFileError(PositionAt(Tell()), "malformed JSON: a byte order mark cut short");
+      throw RouteFileError(NextPosition(), "malformed JSON: a byte order mark cut short");
     }
     if (++current_ == end_) Refill();
   }
@@ -70,7 +70,7 @@ void JsonStream::SkipByteOrderMark() {
 // stand-in in place of its last character (or in the spare byte, when the number ended with
 // the chunk before).
 void JsonStream::TakeNumber() {
-  const FilePosition start = PositionAt(Tell());
+  const FilePosition start = NextPosition();
   number_.clear();
   for (;;) {
     const char* first = current_;

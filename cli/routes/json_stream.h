@@ -21,6 +21,9 @@
 
 namespace rumbalis::cli {
 
+// What RFC 8142 puts before each text of a GeoJSON sequence.
+inline constexpr char kJsonRecordSeparator = '\x1E';
+
 class JsonStream {
  public:
   using Ch = char;
@@ -60,6 +63,8 @@ class JsonStream {
   // Where the character at `offset` is, when it is on the current line; else the current one's
   // place.
   FilePosition PositionAt(std::size_t offset) const;
+  // Where the next character is.
+  FilePosition NextPosition() const { return PositionAt(Tell()); }
 
   // Between the texts of a sequence: takes blanks (space, tab, carriage return, line feed) and
   // says whether a line feed was among them.

@@ -5,8 +5,6 @@
 namespace rumbalis::cli {
 namespace {
 
-constexpr char kRecordSeparator = '\x1E';
-
 const char* Describe(rapidjson::ParseErrorCode code, char at) {
   using namespace rapidjson;
   switch (code) {
@@ -45,8 +43,8 @@ const char* Describe(rapidjson::ParseErrorCode code, char at) {
 InputError JsonSyntaxError(const JsonStream& stream, rapidjson::ParseErrorCode code,
                            std::size_t offset) {
   const char at = stream.Peek();
-  if (at == kRecordSeparator) {
-    return RouteFileError(stream.PositionAt(stream.Tell()),
+  if (at == kJsonRecordSeparator) {
+    return RouteFileError(stream.NextPosition(),
                           "malformed JSON: a text of the sequence cut short by the next record "
                           "separator (0x1E)");
   }
@@ -55,7 +53,7 @@ InputError JsonSyntaxError(const JsonStream& stream, rapidjson::ParseErrorCode c
   const bool control =
       static_cast<unsigned char>(at) < 0x20 && at != '\0' && at != '\t' && at != '\n' && at != '\r';
   if (control && !string_error) {
-    return RouteFileError(stream.PositionAt(stream.Tell()),
+    return RouteFileError(stream.NextPosition(),
                           "malformed JSON: a NUL byte or another control character outside a "
                           "string (JSON is read in UTF-8; one in UTF-16 has a NUL in every other "
                           "byte)");

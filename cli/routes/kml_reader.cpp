@@ -1,33 +1,13 @@
 #include "cli/routes/kml_reader.h"
 
+#include "cli/routes/named_points.h"
+#include "cli/routes/text_form.h"
+
 namespace rumbalis::cli {
 namespace {
 
 // Google's extensions to KML: gx:Track, gx:MultiTrack and gx:coord among them.
 constexpr std::string_view kGxNamespace = "http://www.google.com/kml/ext/2.2";
-
-// The points of a Placemark that came before its <name>, given on with the name.
-class Named : public RouteVisitor {
- public:
-  Named(RouteVisitor& visitor, std::string_view name) : visitor_(visitor), name_(name) {}
-  void BeginLine() override { visitor_.BeginLine(); }
-  void LinePoint(const RoutePoint& point) override {
-    visitor_.LinePoint({point.Lon, point.Lat, name_, point.Line});
-  }
-  void LoosePoint(const RoutePoint& point) override {
-    visitor_.LoosePoint({point.Lon, point.Lat, name_, point.Line});
-  }
-
- private:
-  RouteVisitor& visitor_;
-  std::string_view name_;
-};
-
-std::string_view WithoutBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
-}
 
 }  // namespace
 
@@ -75,7 +55,6 @@ void KmlReader::StartOwn(const XmlElement& element) {
     link_depth_ = depth_;
     link_at_ = element.At();
     href_.clear();
-    has_href_ = false;
   } else if (name == "href" && link_depth_ > 0 && depth_ == link_depth_ + 2) {
     // In the link's <Link> (or KML 2.0's <Url>).
     text_ = Reading::kHref;
@@ -105,8 +84,6 @@ void KmlReader::End(std::string_view, bool) {
         EndGxCoord();
         break;
       case Reading::kHref:
-        has_href_ = true;
-        break;
       case Reading::kNone:
         break;
     }
@@ -135,7 +112,7 @@ RouteVisitor& KmlReader::PointsTo() {
 void KmlReader::EndName() {
   has_name_ = true;
   if (!waiting_) return;
-  Named named(visitor_, name_.Text());
+  NamedPoints named(visitor_, name_.Text());
   waiting_->Replay(named);
   waiting_.reset();
 }
@@ -160,8 +137,8 @@ void KmlReader::EndGxCoord() {
 
 void KmlReader::EndNetworkLink() {
   link_depth_ = 0;
-  const std::string_view href = WithoutBlanks(href_);
-  if (!has_href_ || href.empty()) return;
+  const std::string_view href = WithoutBlanksAtEnds(href_);
+  if (href.empty()) return;
   if (links_) return links_->Follow(href, link_at_, visitor_);
   visitor_.SkippedLink();
 }

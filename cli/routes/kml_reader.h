@@ -29,7 +29,6 @@ class KmlReader : public XmlRouteReader, private KmlTuples::Receiver {
   void End(std::string_view name, bool own) override;
   bool WantsText() const override { return text_ != Reading::kNone; }
   void Text(std::string_view text, bool from_reference, std::uint64_t line) override;
-  void Finish() override {}
 
  private:
   enum class Shape { kNone, kPoint, kLine, kTrack };
@@ -74,8 +73,7 @@ class KmlReader : public XmlRouteReader, private KmlTuples::Receiver {
 
   int link_depth_ = 0;  // of the open NetworkLink, or 0
   FilePosition link_at_;
-  std::string href_;
-  bool has_href_ = false;
+  std::string href_;  // the text of the link's <href>, as far as read
 };
 
 }  // namespace rumbalis::cli

@@ -1,6 +1,5 @@
 #include "cli/routes/kmz_route.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "cli/cli_errors.h"
 #include "cli/platform/file_io.h"
 #include "cli/routes/archive_link.h"
+#include "cli/routes/ascii_case.h"
 #include "cli/routes/xml_document.h"
 #include "cli/routes/zip_archive.h"
 #include "cli/write_all.h"
@@ -24,14 +24,8 @@ class ArchiveFileError : public InputError {
   using InputError::InputError;
 };
 
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lowered;
-}
-
 bool EndsWithKml(std::string_view name) {
-  return name.size() >= 4 && Lowered(name.substr(name.size() - 4)) == ".kml";
+  return name.size() >= 4 && SameIgnoringAsciiCase(name.substr(name.size() - 4), ".kml");
 }
 
 bool AtRoot(std::string_view name) {
@@ -137,7 +131,7 @@ void ReadKmzRoute(ByteInput& input, RouteVisitor& visitor) {
                      [&](std::string_view name, const ZipArchive::Entry& entry) {
                        if (!AtRoot(name) || !EndsWithKml(name)) return;
                        if (!first_kml) first_kml.emplace(name, entry);
-                       if (!doc && Lowered(name) == "doc.kml") doc.emplace(name, entry);
+                       if (!doc && SameIgnoringAsciiCase(name, "doc.kml")) doc.emplace(name, entry);
                      });
   if (!doc) doc = first_kml;
   if (!doc) {

@@ -48,7 +48,7 @@ std::uint64_t RecordReader::Number() {
 void RecordReader::Text(std::string& text) {
   text.clear();
   for (std::uint64_t left = Number(); left > 0;) {
-    if (AtEnd()) Byte();  // raises
+    if (AtEnd()) EndsEarly();
     const std::size_t piece = left < chunk_.size() ? left : chunk_.size();
     text.append(chunk_.substr(0, piece));
     chunk_.remove_prefix(piece);

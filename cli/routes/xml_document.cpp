@@ -2,9 +2,7 @@
 
 #include <expat.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -98,7 +96,6 @@ class XmlParse {
       chunk = input.Next();
     }
     if (!reader_) throw RouteFileError(Position(), "an XML document without a root element");
-    reader_->Finish();
   }
 
  private:

@@ -43,8 +43,6 @@ class XmlRouteReader {
   // A piece of text, decoded; `from_reference`: written as a character reference or one of
   // the five entities. `line`: where it starts.
   virtual void Text(std::string_view text, bool from_reference, std::uint64_t line) = 0;
-  // The document has ended well-formed.
-  virtual void Finish() = 0;
 };
 
 // How the NetworkLinks of a KML document are followed: inside a KMZ, to the archive's files.

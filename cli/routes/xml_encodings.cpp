@@ -1,7 +1,8 @@
 #include "cli/routes/xml_encodings.h"
 
 #include <array>
-#include <cctype>
+
+#include "cli/routes/ascii_case.h"
 
 namespace rumbalis::cli {
 namespace {
@@ -25,20 +26,9 @@ constexpr ByteCharacter kIso8859_15Changes[] = {
     {0xB8, 0x017E}, {0xBC, 0x0152}, {0xBD, 0x0153}, {0xBE, 0x0178},
 };
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
   for (const std::string_view candidate : names) {
-    if (SameName(name, candidate)) return true;
+    if (SameIgnoringAsciiCase(name, candidate)) return true;
   }
   return false;
 }
