@@ -40,7 +40,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), layout_(std::make_unique<Ui::
     Named<QWidget>(*this, control)
         .setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   // uic applies only the size of the form; the designed place is taken as it stands.
-  move(259, 140);
+  move(rumbalis::window::kWindowLeft, rumbalis::window::kWindowTop);
   rumbalis::ApplyFontHeights(*this);
   rumbalis::FitLabelsToText(*this);
   layout_->Button1->setFocus();

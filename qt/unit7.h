@@ -13,7 +13,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 namespace Ui {
 class TForm1;
 }

@@ -17,7 +17,7 @@ for preset in release debug; do
 done
 
 # The web edition: the page (its npm packages installed as locked when missing) and its tests
-# in headless Chromium, against rumbalis-cli of the release build above.
+# in headless Chromium, Firefox and WebKit, against rumbalis-cli of the release build above.
 cmake --preset web
 cmake --build --preset web -j "$jobs"
 ctest --preset web -j "$jobs"

@@ -1,10 +1,10 @@
 """The Windows window's table of controls from the model: a C++ header of the types in
 win32/control_design.h (the Windows window's own), each control in the order in which the
-window creates it. The system walks the keyboard order through sibling windows in their
-creation order, into a parent's children where the parent is reached: so the controls with a
-tab stop come first, in the layout's keyboard order, each parent just before its own
-children. A screen reader reads static texts in that order too: a value label stands between
-its caption and its unit."""
+window creates it: the controls with a tab stop first, in the layout's keyboard order, each
+parent just before its own children. Sibling windows stand in the z-order in their creation
+order, and a screen reader reads them in it: a value label between its caption and its unit,
+the hidden name of a field just before the field. (Tab itself moves the focus by the keyboard
+table that every window shares, not by this order.)"""
 
 KINDS = {"label": "Label", "button": "PushButton", "field": "EditField", "group": "GroupBox",
          "code list": "CodeList"}
@@ -100,7 +100,7 @@ def render(window):
         f"{{{window.outer_width}, {window.outer_height}}}, {wide_string(family)}, "
         f"{window.font_pixels}, {window.bold_font_pixels}}};",
         "",
-        "// In the order of creation: the keyboard order, each parent before its children.",
+        "// In the order of creation (the z-order): the keyboard order, parents before children.",
         "inline constexpr ControlDesign kControlDesigns[] = {",
         *[_row(control) for control in creation_order(window)],
         "};",
